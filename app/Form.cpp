@@ -1,0 +1,41 @@
+#include "app/Form.h"
+
+#include "app/Forms.h"
+
+#include <QCloseEvent>
+
+namespace kavora {
+
+Form::Form(Forms &forms, Services &services, FormId id) : forms(forms), services(services), id(id)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void Form::Show()
+{
+    forms.show(*this);
+}
+
+void Form::ShowModal()
+{
+    forms.showModal(*this);
+}
+
+void Form::Hide()
+{
+    forms.hide(*this);
+}
+
+void Form::Unload()
+{
+    forms.unload(*this);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The close box unloads the window; the window model destroys it.
+    event->ignore();
+    forms.unload(*this);
+}
+
+} // namespace kavora

@@ -1,0 +1,52 @@
+#include "app/AppIdentity.h"
+#include "app/Forms.h"
+#include "app/SettingsStore.h"
+#include "app/frmStartup.h"
+#include "app/services/QtServices.h"
+#include "resources/pictures/Pictures.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool displayAvailable()
+{
+    const auto set = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!displayAvailable()) {
+        std::fprintf(stderr, "KavoraFreeTattvas needs a graphical display, and none was found (DISPLAY and "
+                             "WAYLAND_DISPLAY are unset).\n"
+                             "Start it from a desktop session, or without one under a virtual display:\n"
+                             "    xvfb-run -a ./build/KavoraFreeTattvas\n");
+        return 2;
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    // The program ends through EndApplication only; hiding the last window must not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(kavora::resources::windowIcon());
+
+    kavora::QtServices qt;
+    kavora::Services services = qt.services();
+    const QString appName = kavora::applicationNameFromPath(QCoreApplication::applicationFilePath());
+    kavora::SettingsStore settings(QDir(services.files.configDirectory()).filePath(appName + QStringLiteral(".conf")));
+
+    kavora::Forms forms(services, settings);
+    forms.applicationName = appName;
+    forms.Startup();
+    return QApplication::exec();
+}

@@ -1,0 +1,130 @@
+#include "app/services/QtServices.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <unistd.h>
+
+namespace kavora {
+
+MessageAnswer QtMessageService::show(const QString &text, const QString &title, MessageIcon icon,
+                                     MessageButtons buttons)
+{
+    QMessageBox box;
+    box.setWindowTitle(title);
+    box.setText(text);
+    switch (icon) {
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        // There is no Cancel: Esc and the close box must not pick an answer the caller did not offer.
+        box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    const int result = box.exec();
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok;
+    return result == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+}
+
+void QtBrowserService::open(const QString &address)
+{
+    // Fire and forget: a missing browser or xdg-open must leave the program as it is.
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+double QtClockService::monotonicSeconds()
+{
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+QDate QtClockService::today()
+{
+    return QDate::currentDate();
+}
+
+void QtEventPump::processEventsUntil(double deadline)
+{
+    const double remaining = deadline - clock.monotonicSeconds();
+    if (remaining <= 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // A precise one-shot timer bounds the sleep; a window event wakes it earlier.
+    QTimer wake;
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.setSingleShot(true);
+    wake.start(std::max(0, int(std::ceil(remaining * 1000.0))));
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtEventPump::runModal(QWidget *window, const std::function<bool()> &finished)
+{
+    QPointer<QWidget> guard(window);
+    QEventLoop loop;
+    while (!finished() && guard)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void QtRandomService::seedFromClock()
+{
+    engine.seed(std::uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
+}
+
+double QtRandomService::next()
+{
+    return std::uniform_real_distribution<double>(0.0, 1.0)(engine);
+}
+
+QSize QtScreenService::screenSize()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->size() : QSize(1024, 768);
+}
+
+void QtProcessService::endProcess()
+{
+    // Settings are already on disk (every write is committed before it returns); leave at once,
+    // whatever modal loop or session wait is still on the stack.
+    std::fflush(nullptr);
+    ::_exit(0);
+}
+
+QString QtFileLocations::configDirectory()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+QString QtFileLocations::runtimeDirectory()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::TempLocation);
+    return dir;
+}
+
+} // namespace kavora

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace kavora {
+
+// One of the five tattvas with the texts its card shows.
+struct TattwaEntry {
+    const char *name;
+    const char *englishName;
+    const char *representation;
+    const char *shape;
+    const char *energyType;
+    const char *colour;
+    const char *taste;
+    const char *principle;
+    const char *chant;
+    int symbolPosition; // 1-based entry of IMGTattwa
+    const char *symbolKey;
+};
+
+// One sub-tattva: an inner tattva drawn inside the outer one.
+struct SubTattwaEntry {
+    int outer; // tattva index 0..4
+    int row;   // 0..3 in the sub-tattva list
+    const char *displayName;
+    const char *imageKey;
+};
+
+struct DurationEntry {
+    const char *text;
+    int seconds;
+};
+
+namespace catalogue {
+
+inline constexpr int tattwaCount = 5;
+inline constexpr int rowsPerTattwa = 4;
+
+const std::array<TattwaEntry, 5> &tattvas();
+const std::array<SubTattwaEntry, 20> &subTattvas();
+const std::array<DurationEntry, 3> &durations();
+
+QStringList tattwaNames();
+// The four display names of a tattva's rows, or none for an index outside 0..4.
+QStringList subTattwaNames(int tattwaIndex);
+// The image key of row `row` when `listText` is one of the names that can stand in that row; else empty.
+QString imageKeyForRow(int row, const QString &listText);
+// The tattva whose name equals `name` exactly (first match), or nullptr.
+const TattwaEntry *tattwaByName(const QString &name);
+// The tattva's index in catalogue order, or -1.
+int tattwaIndexByName(const QString &name);
+QStringList durationTexts();
+// Seconds for a duration position; 0 (no wait) for a position outside the list.
+int secondsForDuration(int position);
+
+} // namespace catalogue
+} // namespace kavora

@@ -1,0 +1,38 @@
+#include "web/modHelp.h"
+
+#include "DeploymentConfig.h"
+#include "app/services/Services.h"
+
+namespace kavora {
+
+QString vendorHost()
+{
+    return QString::fromUtf8(deployment::vendorHost);
+}
+
+QString vendorDomain()
+{
+    return QString::fromUtf8(deployment::vendorDomain);
+}
+
+QString pageAddress(const QString &pageKey)
+{
+    return QStringLiteral("http://") + vendorHost() + QStringLiteral("/kavora-free-tattvas/ssd.php?page=") + pageKey;
+}
+
+QString productPageAddress()
+{
+    return QStringLiteral("http://") + vendorHost() + QStringLiteral("/kavora-free-tattvas/");
+}
+
+void OpenWebPage(BrowserService &browser, const QString &pageKey)
+{
+    OpenAddress(browser, pageAddress(pageKey));
+}
+
+void OpenAddress(BrowserService &browser, const QString &address)
+{
+    browser.open(address);
+}
+
+} // namespace kavora

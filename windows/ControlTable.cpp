@@ -1,0 +1,287 @@
+#include "windows/ControlTable.h"
+
+#include "resources/pictures/Pictures.h"
+#include "windows/Controls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kavora::layout {
+
+int px(int twips)
+{
+    return int(std::lround(twips / 15.0));
+}
+
+QRect pixels(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+QFont font(const FontSpec &spec)
+{
+    QFont f;
+    // Verdana where installed; otherwise DejaVu Sans, which has nearly the same metrics.
+    f.setFamilies({QString::fromLatin1(spec.face), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPointSizeF(spec.points > 0 ? spec.points : 8.25);
+    f.setBold(spec.bold);
+    f.setUnderline(spec.underline);
+    return f;
+}
+
+QWidget *setupWindow(QMainWindow *window, const WindowSpec &spec)
+{
+    window->setWindowTitle(spec.title);
+    window->setWindowIcon(resources::windowIcon());
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint);
+    window->setFont(font(spec.font));
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(px(spec.clientWidth), px(spec.clientHeight));
+    client->setAutoFillBackground(true);
+    window->setCentralWidget(client);
+    if (!spec.maximised)
+        window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    return client;
+}
+
+void centreOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    window->adjustSize();
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
+}
+
+namespace {
+
+bool takesFocus(Kind kind)
+{
+    switch (kind) {
+    case Kind::Button:
+    case Kind::ComboEdit:
+    case Kind::ComboList:
+    case Kind::CheckList:
+    case Kind::Picture:
+    case Kind::TextBox:
+    case Kind::TextMulti:
+    case Kind::CheckButton:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void setColour(QWidget *widget, QPalette::ColorRole role, QRgb colour)
+{
+    if (colour == noColour)
+        return;
+    QPalette palette = widget->palette();
+    palette.setColor(role, QColor::fromRgb(colour));
+    widget->setPalette(palette);
+}
+
+QWidget *create(const Control &c, QWidget *parent)
+{
+    switch (c.kind) {
+    case Kind::Panel:
+    case Kind::Frame: {
+        auto *box = new QGroupBox(c.kind == Kind::Frame ? c.text : QString(), parent);
+        box->setAutoFillBackground(true);
+        setColour(box, QPalette::Window, c.background);
+        setColour(box, QPalette::WindowText, c.foreground);
+        return box;
+    }
+    case Kind::Label:
+    case Kind::LinkLabel: {
+        auto *label = new Label(parent);
+        // Label captions are stored with access-key marks: "&&" shows as one "&".
+        label->setText(QString(c.text).replace(QStringLiteral("&&"), QStringLiteral("&")));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(c.flags & WordWrap);
+        label->setAlignment((c.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setAutoFillBackground(c.flags & Opaque);
+        setColour(label, QPalette::WindowText, c.foreground);
+        setColour(label, QPalette::Window, c.background);
+        if (c.kind == Kind::LinkLabel)
+            label->setCursor(resources::handCursor(c.flags & MonoHand ? resources::HandStyle::BlackWhite
+                                                                      : resources::HandStyle::Shaded));
+        return label;
+    }
+    case Kind::Button:
+    case Kind::CheckButton: {
+        auto *button = new QPushButton(c.text, parent);
+        button->setAutoDefault(false);
+        button->setCheckable(c.kind == Kind::CheckButton);
+        setColour(button, QPalette::Button, c.background);
+        setColour(button, QPalette::ButtonText, c.foreground);
+        return button;
+    }
+    case Kind::ComboEdit:
+    case Kind::ComboList: {
+        auto *combo = new QComboBox(parent);
+        combo->setEditable(c.kind == Kind::ComboEdit);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        if (c.kind == Kind::ComboEdit)
+            combo->setEditText(c.text);
+        setColour(combo, QPalette::Base, c.background);
+        return combo;
+    }
+    case Kind::CheckList: {
+        auto *list = new CheckListBox(parent);
+        setColour(list, QPalette::Base, c.background);
+        // Marks show in the check boxes, not as highlighted rows.
+        QPalette palette = list->palette();
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+        palette.setColor(QPalette::HighlightedText, palette.color(QPalette::Text));
+        list->setPalette(palette);
+        return list;
+    }
+    case Kind::Picture: {
+        auto *picture = new PictureBox(parent);
+        picture->setAutoFillBackground(true);
+        setColour(picture, QPalette::Window, c.background);
+        return picture;
+    }
+    case Kind::TextBox: {
+        auto *edit = new QLineEdit(c.text, parent);
+        edit->setFrame(false);
+        edit->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid palette(shadow); }"));
+        return edit;
+    }
+    case Kind::TextMulti: {
+        auto *edit = new QPlainTextEdit(c.text, parent);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit->setFrameShape(QFrame::Box);
+        edit->setLineWidth(1);
+        return edit;
+    }
+    case Kind::Line: {
+        auto *line = new QWidget(parent);
+        line->setAutoFillBackground(true);
+        setColour(line, QPalette::Window, c.foreground);
+        return line;
+    }
+    }
+    return nullptr;
+}
+
+void pressDefault(QWidget *window, QPushButton *defaultButton)
+{
+    // Enter on another button presses that button; anywhere else it presses the default one.
+    if (auto *focused = qobject_cast<QAbstractButton *>(window->focusWidget()); focused && focused->isEnabled()) {
+        focused->click();
+        return;
+    }
+    if (defaultButton->isEnabled())
+        defaultButton->click();
+}
+
+} // namespace
+
+QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
+{
+    QHash<QString, QWidget *> controls;
+    QList<std::pair<int, QWidget *>> focusChain;
+    for (const Control &c : table) {
+        QWidget *parent = c.container.isEmpty() ? client : controls.value(c.container, client);
+        QWidget *widget = create(c, parent);
+        widget->setObjectName(c.name);
+        if (c.font.points > 0)
+            widget->setFont(font(c.font));
+        widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
+        if (auto *label = qobject_cast<Label *>(widget); label && (c.flags & AutoSize))
+            label->setAutoSize(true);
+        if (takesFocus(c.kind) && !(c.flags & NoFocus)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            focusChain.append({c.tab, widget});
+        } else {
+            widget->setFocusPolicy(Qt::NoFocus);
+        }
+        if (c.flags & Hidden)
+            widget->hide();
+        QWidget *window = client->window();
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            if (c.flags & Default) {
+                for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+                    auto *shortcut = new QShortcut(QKeySequence(key), window);
+                    QObject::connect(shortcut, &QShortcut::activated, button,
+                                     [window, button] { pressDefault(window, button); });
+                }
+            }
+            if (c.flags & Cancel) {
+                auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+                QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+                    if (button->isEnabled())
+                        button->click();
+                });
+            }
+        }
+        controls.insert(c.name, widget);
+    }
+    std::stable_sort(focusChain.begin(), focusChain.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 1; i < focusChain.size(); ++i)
+        QWidget::setTabOrder(focusChain[i - 1].second, focusChain[i].second);
+    return controls;
+}
+
+QHash<QString, QAction *> buildMenus(QMainWindow *window, std::span<const MenuRow> rows)
+{
+    QHash<QString, QAction *> actions;
+    QHash<QString, QMenu *> menus;
+    QMenuBar *bar = window->menuBar();
+    for (const MenuRow &row : rows) {
+        QMenu *parentMenu = menus.value(row.parent);
+        QAction *action = nullptr;
+        switch (row.kind) {
+        case MenuKind::Menu: {
+            QMenu *menu = parentMenu ? parentMenu->addMenu(row.caption) : bar->addMenu(row.caption);
+            menu->setObjectName(row.name);
+            menus.insert(row.name, menu);
+            action = menu->menuAction();
+            break;
+        }
+        case MenuKind::Item:
+        case MenuKind::BarItem:
+            action = parentMenu ? parentMenu->addAction(row.caption) : bar->addAction(row.caption);
+            break;
+        case MenuKind::Separator:
+            action = parentMenu ? parentMenu->addSeparator() : bar->addSeparator();
+            break;
+        }
+        action->setObjectName(row.name);
+        action->setEnabled(row.enabled);
+        // A switched-off item is not shown at all: it can never be chosen, and a greyed entry
+        // would only promise something that never comes.
+        action->setVisible(row.enabled);
+        actions.insert(row.name, action);
+    }
+    return actions;
+}
+
+} // namespace kavora::layout

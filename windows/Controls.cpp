@@ -1,0 +1,183 @@
+#include "windows/Controls.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kavora {
+
+void Label::setText(const QString &text)
+{
+    QLabel::setText(text);
+    if (sizeToText)
+        fitToText();
+}
+
+void Label::setAutoSize(bool on)
+{
+    sizeToText = on;
+    if (on)
+        fitToText();
+}
+
+void Label::fitToText()
+{
+    const QPoint topLeft = pos();
+    resize(sizeHint());
+    move(topLeft);
+}
+
+void Label::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        pressed = true;
+    QLabel::mousePressEvent(event);
+}
+
+void Label::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = pressed;
+    pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    current = picture;
+    if (!current.isNull()) {
+        const QSize logical = current.deviceIndependentSize().toSize();
+        resize(logical.width() + 2, logical.height() + 2);
+    }
+    update();
+}
+
+void PictureBox::clearPicture()
+{
+    // An emptied box keeps its size, as a picture box does.
+    current = QPixmap();
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (autoFillBackground())
+        painter.fillRect(rect(), palette().color(backgroundRole()));
+    if (!current.isNull())
+        painter.drawPixmap(1, 1, current);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::MultiSelection);
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    connect(this, &QListWidget::itemSelectionChanged, this, &CheckListBox::syncChecks);
+}
+
+void CheckListBox::setRows(const QStringList &texts)
+{
+    clear();
+    for (const QString &text : texts) {
+        auto *it = new QListWidgetItem(text, this);
+        // The box shows the row's mark; it is not a second, separate state.
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        it->setCheckState(Qt::Unchecked);
+    }
+}
+
+bool CheckListBox::isMarked(int row) const
+{
+    const QListWidgetItem *it = item(row);
+    return it && it->isSelected();
+}
+
+void CheckListBox::setMarked(int row, bool marked)
+{
+    QListWidgetItem *it = item(row);
+    if (!it)
+        return;
+    setCurrentItem(it, QItemSelectionModel::NoUpdate);
+    if (it->isSelected() != marked)
+        it->setSelected(marked);
+    Q_EMIT clicked();
+}
+
+QString CheckListBox::listText() const
+{
+    const QListWidgetItem *it = currentItem();
+    return it ? it->text() : QString();
+}
+
+void CheckListBox::toggle(int row)
+{
+    QListWidgetItem *it = item(row);
+    if (!it)
+        return;
+    setCurrentItem(it, QItemSelectionModel::NoUpdate);
+    it->setSelected(!it->isSelected());
+    Q_EMIT clicked();
+}
+
+void CheckListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QListWidget::mousePressEvent(event);
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (index.isValid())
+        toggle(index.row());
+    event->accept();
+}
+
+void CheckListBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        toggle(currentRow());
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Home ||
+        event->key() == Qt::Key_End) {
+        // Moving the current row changes no mark.
+        const int count = this->count();
+        int row = currentRow();
+        if (event->key() == Qt::Key_Up)
+            row = qMax(0, row - 1);
+        else if (event->key() == Qt::Key_Down)
+            row = qMin(count - 1, row + 1);
+        else if (event->key() == Qt::Key_Home)
+            row = 0;
+        else
+            row = count - 1;
+        if (row >= 0)
+            setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+void CheckListBox::syncChecks()
+{
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *it = item(row);
+        const Qt::CheckState state = it->isSelected() ? Qt::Checked : Qt::Unchecked;
+        if (it->checkState() != state)
+            it->setCheckState(state);
+    }
+}
+
+} // namespace kavora

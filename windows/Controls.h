@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+
+namespace kavora {
+
+// A label that can size itself to its text (keeping its left and top) and reports clicks.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(QWidget *parent = nullptr) : QLabel(parent) {}
+
+    void setText(const QString &text);
+    void setAutoSize(bool on);
+    bool autoSize() const { return sizeToText; }
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+    bool sizeToText = false;
+    bool pressed = false;
+};
+
+// A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setPicture(const QPixmap &picture);
+    void clearPicture();
+    QPixmap picture() const { return current; }
+    // A box is filled exactly when it holds a picture.
+    bool hasPicture() const { return !current.isNull(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QPixmap current;
+};
+
+// A list box whose rows carry check boxes: a row is marked exactly when it is selected, and each
+// click (or Space on the current row) toggles that row alone. `clicked` fires after every toggle.
+class CheckListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit CheckListBox(QWidget *parent = nullptr);
+
+    // Replaces all rows; the new rows start unmarked.
+    void setRows(const QStringList &texts);
+    bool isMarked(int row) const;
+    // Marks or unmarks a row as the user would: it becomes the current row, then the click fires.
+    void setMarked(int row, bool marked);
+    // The current row's text, or empty.
+    QString listText() const;
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void syncChecks();
+    void toggle(int row);
+};
+
+} // namespace kavora

@@ -1,0 +1,68 @@
+#include "windows/ImageList.h"
+
+#include "catalogue/Catalogue.h"
+#include "resources/symbols/Symbols.h"
+
+namespace kavora {
+
+namespace {
+
+QPixmap builtInPicture(const QString &fileName)
+{
+    QPixmap picture;
+    picture.loadFromData(resources::symbolFile(fileName), "GIF");
+    return picture;
+}
+
+} // namespace
+
+void ImageList::add(const QString &key, const QPixmap &picture)
+{
+    entries.append({key, picture});
+}
+
+QPixmap ImageList::image(int position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    return entries[position - 1].picture;
+}
+
+QString ImageList::key(int position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    return entries[position - 1].key;
+}
+
+QPixmap ImageList::find(const QString &key) const
+{
+    QPixmap found;
+    for (const Entry &entry : entries) {
+        if (entry.key == key)
+            found = entry.picture;
+    }
+    return found;
+}
+
+ImageList ImageList::tattvaSymbols()
+{
+    ImageList list;
+    for (const TattwaEntry &t : catalogue::tattvas()) {
+        const QString key = QString::fromLatin1(t.symbolKey);
+        list.add(key, builtInPicture(key));
+    }
+    return list;
+}
+
+ImageList ImageList::subTattvaSymbols()
+{
+    ImageList list;
+    for (const SubTattwaEntry &s : catalogue::subTattvas()) {
+        const QString key = QString::fromLatin1(s.imageKey);
+        list.add(key, builtInPicture(key + QStringLiteral(".gif")));
+    }
+    return list;
+}
+
+} // namespace kavora

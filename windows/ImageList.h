@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QPixmap>
+#include <QString>
+
+namespace kavora {
+
+// An ordered list of pictures with keys, numbered from 1.
+class ImageList {
+public:
+    void add(const QString &key, const QPixmap &picture);
+    int count() const { return int(entries.size()); }
+    // The picture at a position 1..count, or a null picture.
+    QPixmap image(int position) const;
+    QString key(int position) const;
+    // Walks every entry and takes each whose key matches exactly, with case; the keys are unique,
+    // so that is one picture at most. Null when none matches.
+    QPixmap find(const QString &key) const;
+
+    // The built-in lists: the five tattva symbols and the twenty sub-tattva symbols.
+    static ImageList tattvaSymbols();
+    static ImageList subTattvaSymbols();
+
+private:
+    struct Entry {
+        QString key;
+        QPixmap picture;
+    };
+    QList<Entry> entries;
+};
+
+} // namespace kavora

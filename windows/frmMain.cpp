@@ -1,0 +1,217 @@
+#include "windows/frmMain.h"
+
+#include "app/AppIdentity.h"
+#include "app/Forms.h"
+#include "app/frmStartup.h"
+#include "app/services/Services.h"
+#include "catalogue/Catalogue.h"
+#include "web/modHelp.h"
+#include "windows/ControlTable.h"
+#include "windows/Controls.h"
+#include "windows/frmAbout.h"
+#include "windows/frmDisplay.h"
+#include "windows/frmExit.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+
+namespace kavora {
+
+frmMain::frmMain(Forms &forms, Services &services)
+    : Form(forms, services, FormId::Main), IMGTattwa(ImageList::tattvaSymbols()),
+      IMGSubTattwa(ImageList::subTattvaSymbols())
+{
+    buildLayout();
+    // The stored layout shows the Akasha symbol in every slot; loading empties them.
+    for (int row = 0; row < 4; ++row)
+        slot(row)->setPicture(IMGTattwa.image(1));
+    connectHandlers();
+}
+
+PictureBox *frmMain::slot(int row) const
+{
+    switch (row) {
+    case 0:
+        return picOne;
+    case 1:
+        return picTwo;
+    case 2:
+        return picThree;
+    case 3:
+        return picFour;
+    default:
+        return nullptr;
+    }
+}
+
+void frmMain::connectHandlers()
+{
+    // A pick from the list is a click even when it picks the same item; typing is not.
+    connect(cmbTattwaElement, &QComboBox::activated, this, &frmMain::cmbTattwaElement_Click);
+    connect(lstSubTattwaElement, &CheckListBox::clicked, this, &frmMain::lstSubTattwaElement_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
+    connect(Label61, &Label::clicked, this, &frmMain::Label61_Click);
+    connect(lblCobrand, &Label::clicked, this, &frmMain::lblCobrand_Click);
+    connect(lblFullBrand, &Label::clicked, this, &frmMain::lblFullBrand_Click);
+
+    const std::pair<const char *, void (frmMain::*)()> items[] = {
+        {"mnuExit", &frmMain::mnuExit_Click},     {"mnuOnline", &frmMain::mnuOnline_Click},
+        {"mnuVisit", &frmMain::mnuVisit_Click},   {"mnuUpdate", &frmMain::mnuUpdate_Click},
+        {"mnuAbout", &frmMain::mnuAbout_Click},   {"mnuDonate", &frmMain::mnuDonate_Click},
+        {"mnuMakeMoneyOnline", &frmMain::mnuMakeMoneyOnline_Click},
+    };
+    for (const auto &[name, handler] : items)
+        connect(menu.value(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    if (!centred) {
+        centred = true;
+        layout::centreOnScreen(this);
+    }
+    Form::showEvent(event);
+}
+
+void frmMain::Form_Load()
+{
+    cmbTattwaElement->addItems(catalogue::tattwaNames());
+    cmbTimeDuration->addItems(catalogue::durationTexts());
+    setTattwaListIndex(0);
+    cmbTimeDuration->setCurrentIndex(0);
+}
+
+void frmMain::setTattwaListIndex(int index)
+{
+    cmbTattwaElement->setCurrentIndex(index);
+    cmbTattwaElement_Click();
+}
+
+void frmMain::cmbTattwaElement_Click()
+{
+    lstSubTattwaElement->setRows(catalogue::subTattwaNames(cmbTattwaElement->currentIndex()));
+    for (int row = 0; row < 4; ++row)
+        slot(row)->clearPicture();
+}
+
+void frmMain::lstSubTattwaElement_Click()
+{
+    const QString listText = lstSubTattwaElement->listText();
+    for (int row = 0; row < 4; ++row) {
+        if (lstSubTattwaElement->isMarked(row)) {
+            const QString key = catalogue::imageKeyForRow(row, listText);
+            if (key.isEmpty())
+                continue; // the current row is another row: this slot keeps what it shows
+            const QPixmap picture = IMGSubTattwa.find(key);
+            if (!picture.isNull())
+                slot(row)->setPicture(picture);
+        } else {
+            slot(row)->clearPicture();
+        }
+    }
+}
+
+void frmMain::cmdNext_Click()
+{
+    int unmarked = 0;
+    for (int row = 0; row < 4; ++row) {
+        if (!lstSubTattwaElement->isMarked(row))
+            ++unmarked;
+    }
+    if (unmarked == 4) {
+        services.messages.show(QStringLiteral("Please Select Sub Tattva Element !"), applicationTitle(),
+                               MessageIcon::Information, MessageButtons::Ok);
+        return;
+    }
+
+    const int index = catalogue::tattwaIndexByName(cmbTattwaElement->currentText());
+    if (index >= 0) {
+        const TattwaEntry &t = catalogue::tattvas()[index];
+        // Each write refers to the card window, which loads it (hidden) on the first one.
+        forms.Display().lblName->setText(QString::fromLatin1(t.name));
+        forms.Display().lblEnglishName->setText(QString::fromLatin1(t.englishName));
+        forms.Display().lblRepresentation->setText(QString::fromLatin1(t.representation));
+        forms.Display().lblShape->setText(QString::fromLatin1(t.shape));
+        forms.Display().lblEnergyType->setText(QString::fromLatin1(t.energyType));
+        forms.Display().lblColor->setText(QString::fromLatin1(t.colour));
+        forms.Display().lblTaste->setText(QString::fromLatin1(t.taste));
+        forms.Display().lblPrinciple->setText(QString::fromLatin1(t.principle));
+        forms.Display().lblChant->setText(QString::fromLatin1(t.chant));
+        forms.Display().picTattwa->setPicture(IMGTattwa.image(index + 1));
+    }
+
+    Hide();
+    forms.Startup().Hide();
+    forms.Exit().Hide();
+    forms.Display().Show();
+}
+
+void frmMain::cmdExit_Click()
+{
+    Unload();
+}
+
+void frmMain::mnuExit_Click()
+{
+    Unload();
+}
+
+void frmMain::Form_Unload()
+{
+    forms.Exit().Show();
+    forms.Startup().Hide();
+}
+
+void frmMain::mnuOnline_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::helpWebPage));
+}
+
+void frmMain::mnuVisit_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::homePage));
+}
+
+void frmMain::mnuUpdate_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::downloadWebPage));
+}
+
+void frmMain::mnuAbout_Click()
+{
+    forms.About().ShowModal();
+}
+
+void frmMain::mnuDonate_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::donate));
+}
+
+void frmMain::mnuMakeMoneyOnline_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::fullyBranded));
+}
+
+void frmMain::Label61_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::homePage));
+}
+
+void frmMain::lblCobrand_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::coBrand));
+}
+
+void frmMain::lblFullBrand_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::fullyBranded));
+}
+
+void frmMain::bringOfferToFront(Offer offer)
+{
+    (offer == Offer::Cobrand ? lblCobrand : lblFullBrand)->raise();
+}
+
+} // namespace kavora
