@@ -1,0 +1,106 @@
+#pragma once
+
+// Drawing of the 25 symbol pictures. Every figure is described by the pixels its solid fill must
+// cover; the continuous outline is derived from those extents and rasterised with supersampling, so
+// that fully covered pixels take the fill colour and the pixels the outline crosses take
+// intermediate edge tones.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kavora::symbols {
+
+inline constexpr int kSize = 120;
+inline constexpr int kPaletteSize = 16;
+
+struct Rgb {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+enum class Tattva { Akasha, Tejas, Vayu, Apas, Prithivi };
+
+// Pixels of a solid fill, both ends included.
+struct Extent {
+    int x0 = 0;
+    int x1 = 0;
+    int y0 = 0;
+    int y1 = 0;
+    friend bool operator==(const Extent &, const Extent &) = default;
+};
+
+// An axis-aligned ellipse in continuous coordinates (pixel (x, y) spans [x, x+1] x [y, y+1]).
+struct Ellipse {
+    double cx = 0;
+    double cy = 0;
+    double rx = 0;
+    double ry = 0;
+};
+
+// A crescent is the part of `keep` outside `cut`. Its horns are too thin for the solid extents to
+// follow from a bounding box, so each crescent carries discs tuned until its extents hold.
+struct CrescentDiscs {
+    Ellipse keep;
+    Ellipse cut;
+};
+
+struct Figure {
+    Tattva tattva = Tattva::Akasha;
+    Extent solid;
+    // Triangles: the apex pixel is (apexX, solid.y0); the base row solid.y1 runs solid.x0..solid.x1.
+    int apexX = 0;
+    // Crescents only: the tuned discs, and where tabled, the top row of each horn's tip and one
+    // column with the rows its solid fill spans.
+    CrescentDiscs discs;
+    int leftTipY = -1;
+    int rightTipY = -1;
+    int columnX = -1;
+    int columnY0 = -1;
+    int columnY1 = -1;
+};
+
+struct SymbolSpec {
+    std::string fileName;
+    Figure outer;
+    std::optional<Figure> inner;
+};
+
+// The five tattva pictures, then the twenty sub-tattva pictures grouped by outer tattva.
+const std::vector<SymbolSpec> &symbolSpecs();
+
+enum class Region : std::uint8_t { Ground, Frame, Outer, Inner, Edge };
+
+struct Picture {
+    // Sorted by use, most used first; entries past `usedColours` are unused padding.
+    std::array<Rgb, kPaletteSize> palette{};
+    int usedColours = 0;
+    std::vector<std::uint8_t> indices; // kSize * kSize, row by row
+    std::vector<Region> regions;       // what each pixel shows: a solid fill or an edge tone
+};
+
+Picture drawSymbol(const SymbolSpec &spec);
+
+// What the solid fill of one figure covers, measured on a drawn picture.
+struct Measured {
+    std::optional<Extent> extent;
+    int apexX0 = -1; // solid pixels of the top row
+    int apexX1 = -1;
+    int baseX0 = -1; // solid pixels of the bottom row
+    int baseX1 = -1;
+    int leftTipY = -1;  // topmost solid pixel of the leftmost column
+    int rightTipY = -1; // topmost solid pixel of the rightmost column
+};
+// Rows of the solid fill in one column, or nothing when they are not one run.
+std::optional<std::pair<int, int>> solidColumn(const Picture &picture, Region region, int x);
+Measured measure(const Picture &picture, Region region);
+
+// Compares a drawn picture with its spec; returns one line per mismatch, empty when it holds.
+std::vector<std::string> verify(const SymbolSpec &spec, const Picture &picture);
+
+} // namespace kavora::symbols
