@@ -211,8 +211,8 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
         QWidget *parent = c.container.isEmpty() ? client : controls.value(c.container, client);
         QWidget *widget = create(c, parent);
         widget->setObjectName(c.name);
-        if (c.font.points > 0)
-            widget->setFont(font(c.font));
+        // A control without a font of its own takes the window's, never its container's.
+        widget->setFont(c.font.points > 0 ? font(c.font) : client->window()->font());
         widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
         if (auto *label = qobject_cast<Label *>(widget); label && (c.flags & AutoSize))
             label->setAutoSize(true);

@@ -36,15 +36,15 @@ enum class Kind {
 
 enum Flag : unsigned {
     NoFlags = 0,
-    Opaque = 1u << 0,     // labels: fill with the background colour (otherwise transparent)
-    Centred = 1u << 1,    // labels: centre the text
-    WordWrap = 1u << 2,   // labels: wrap at word boundaries inside the box
-    AutoSize = 1u << 3,   // labels: size to the text, keeping left and top
-    Hidden = 1u << 4,     // stored invisible
-    Default = 1u << 5,    // buttons: Enter presses it (unless the focus is on another button)
-    Cancel = 1u << 6,     // buttons: Esc presses it
-    MonoHand = 1u << 7,   // link labels: the black-and-white hand pointer
-    NoFocus = 1u << 8,    // never takes the focus
+    Opaque = 1u << 0,   // labels: fill with the background colour (otherwise transparent)
+    Centred = 1u << 1,  // labels: centre the text
+    WordWrap = 1u << 2, // labels: wrap at word boundaries inside the box
+    AutoSize = 1u << 3, // labels: size to the text, keeping left and top
+    Hidden = 1u << 4,   // stored invisible
+    Default = 1u << 5,  // buttons: Enter presses it (unless the focus is on another button)
+    Cancel = 1u << 6,   // buttons: Esc presses it
+    MonoHand = 1u << 7, // link labels: the black-and-white hand pointer
+    NoFocus = 1u << 8,  // never takes the focus
 };
 
 // A font as the layouts give it; points 0 means the window's font.

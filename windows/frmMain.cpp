@@ -57,9 +57,12 @@ void frmMain::connectHandlers()
     connect(lblFullBrand, &Label::clicked, this, &frmMain::lblFullBrand_Click);
 
     const std::pair<const char *, void (frmMain::*)()> items[] = {
-        {"mnuExit", &frmMain::mnuExit_Click},     {"mnuOnline", &frmMain::mnuOnline_Click},
-        {"mnuVisit", &frmMain::mnuVisit_Click},   {"mnuUpdate", &frmMain::mnuUpdate_Click},
-        {"mnuAbout", &frmMain::mnuAbout_Click},   {"mnuDonate", &frmMain::mnuDonate_Click},
+        {"mnuExit", &frmMain::mnuExit_Click},
+        {"mnuOnline", &frmMain::mnuOnline_Click},
+        {"mnuVisit", &frmMain::mnuVisit_Click},
+        {"mnuUpdate", &frmMain::mnuUpdate_Click},
+        {"mnuAbout", &frmMain::mnuAbout_Click},
+        {"mnuDonate", &frmMain::mnuDonate_Click},
         {"mnuMakeMoneyOnline", &frmMain::mnuMakeMoneyOnline_Click},
     };
     for (const auto &[name, handler] : items)

@@ -27,10 +27,7 @@ struct TestApp {
         forms.applicationName = QStringLiteral("KavoraFreeTattvas");
     }
 
-    ~TestApp()
-    {
-        flushDeletes();
-    }
+    ~TestApp() { flushDeletes(); }
 
     // Runs the start-up sequence, as the program's start does.
     void start()

@@ -1,0 +1,241 @@
+#include "catalogue/Catalogue.h"
+#include "tests/fakes/TestApp.h"
+#include "windows/Controls.h"
+#include "windows/frmDisplay.h"
+#include "windows/frmMain.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kavora;
+using kavora::test::TestApp;
+
+namespace {
+
+// Clicks a row of the list as the user would (scrolling it into view first).
+void clickRow(CheckListBox *list, int row)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+// Picks an item of the tattva combo as the user would from its drop-down.
+void pickTattva(QComboBox *combo, int index)
+{
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+bool samePicture(const QPixmap &a, const QPixmap &b)
+{
+    return !a.isNull() && !b.isNull() && a.toImage() == b.toImage();
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void afterStart_akashaTenSecondsNothingMarked()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(main.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
+        QCOMPARE(main.cmbTattwaElement->currentIndex(), 0);
+        QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("Akasha"));
+        QCOMPARE(main.cmbTattwaElement->count(), 5);
+        QCOMPARE(main.cmbTimeDuration->currentText(), QStringLiteral("10 sec"));
+        QCOMPARE(main.cmbTimeDuration->count(), 3);
+        QCOMPARE(main.lstSubTattwaElement->count(), 4);
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(main.lstSubTattwaElement->item(row)->text(), catalogue::subTattwaNames(0)[row]);
+            QVERIFY(!main.lstSubTattwaElement->isMarked(row));
+            QCOMPARE(main.lstSubTattwaElement->item(row)->checkState(), Qt::Unchecked);
+            QVERIFY(!main.slot(row)->hasPicture());
+        }
+    }
+
+    void storedLayout_showsAkashaInEverySlot_untilLoaded()
+    {
+        TestApp app;
+        frmMain window(app.forms, app.services);
+        for (int row = 0; row < 4; ++row) {
+            QVERIFY(samePicture(window.slot(row)->picture(), window.IMGTattwa.image(1)));
+            QCOMPARE(window.slot(row)->size(), QSize(122, 122));
+        }
+    }
+
+    void markingAndUnmarking_fillsAndEmptiesTheRowsSlot()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        clickRow(main.lstSubTattwaElement, 1);
+        QVERIFY(main.lstSubTattwaElement->isMarked(1));
+        QCOMPARE(main.lstSubTattwaElement->item(1)->checkState(), Qt::Checked);
+        QVERIFY(samePicture(main.picTwo->picture(), main.IMGSubTattwa.find(QStringLiteral("vayuinakasha"))));
+        QCOMPARE(main.picTwo->size(), QSize(122, 122));
+
+        clickRow(main.lstSubTattwaElement, 3);
+        QVERIFY(samePicture(main.picFour->picture(), main.IMGSubTattwa.find(QStringLiteral("prithiviinakasha"))));
+
+        clickRow(main.lstSubTattwaElement, 1);
+        QVERIFY(!main.lstSubTattwaElement->isMarked(1));
+        QVERIFY(!main.picTwo->hasPicture());
+        QVERIFY(samePicture(main.picFour->picture(), main.IMGSubTattwa.find(QStringLiteral("prithiviinakasha"))));
+        QVERIFY(!main.picOne->hasPicture());
+        QVERIFY(!main.picThree->hasPicture());
+    }
+
+    void spaceOnTheCurrentRow_togglesItsMark()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        main.lstSubTattwaElement->setFocus();
+        main.lstSubTattwaElement->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(main.lstSubTattwaElement, Qt::Key_Space);
+        QVERIFY(main.lstSubTattwaElement->isMarked(2));
+        QVERIFY(samePicture(main.picThree->picture(), main.IMGSubTattwa.find(QStringLiteral("apasinakasha"))));
+        QTest::keyClick(main.lstSubTattwaElement, Qt::Key_Down);
+        QVERIFY(!main.lstSubTattwaElement->isMarked(3));
+        QTest::keyClick(main.lstSubTattwaElement, Qt::Key_Space);
+        QVERIFY(main.lstSubTattwaElement->isMarked(3));
+        QVERIFY(main.lstSubTattwaElement->isMarked(2));
+    }
+
+    void pickingAnotherTattva_clearsMarksAndSlots()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        clickRow(main.lstSubTattwaElement, 0);
+        clickRow(main.lstSubTattwaElement, 2);
+        pickTattva(main.cmbTattwaElement, 1);
+        QCOMPARE(main.lstSubTattwaElement->count(), 4);
+        QCOMPARE(main.lstSubTattwaElement->item(0)->text(), QStringLiteral("Akasha in Tejas"));
+        for (int row = 0; row < 4; ++row) {
+            QVERIFY(!main.lstSubTattwaElement->isMarked(row));
+            QVERIFY(!main.slot(row)->hasPicture());
+        }
+    }
+
+    void typingIntoTheCombo_changesNeitherListNorSlots()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        clickRow(main.lstSubTattwaElement, 0);
+        main.cmbTattwaElement->lineEdit()->clear();
+        QTest::keyClicks(main.cmbTattwaElement->lineEdit(), QStringLiteral("Vayu"));
+        QCOMPARE(main.lstSubTattwaElement->item(0)->text(), QStringLiteral("Tejas in Akasha"));
+        QVERIFY(main.lstSubTattwaElement->isMarked(0));
+        QVERIFY(main.picOne->hasPicture());
+    }
+
+    void proceedWithoutMark_showsTheMessage_andChangesNothing()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        main.cmdNext->click();
+        QCOMPARE(app.fakes.messages.shown.size(), 1);
+        const auto &box = app.fakes.messages.shown.first();
+        QCOMPARE(box.text, QStringLiteral("Please Select Sub Tattva Element !"));
+        QCOMPARE(box.title, QStringLiteral("Kavora Tattvas"));
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QVERIFY(!app.forms.isLoaded(FormId::Display));
+        QVERIFY(!app.forms.isLoaded(FormId::Exit));
+    }
+
+    void proceed_writesTheTattvasCard_andChangesWindows()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        pickTattva(main.cmbTattwaElement, 1);
+        clickRow(main.lstSubTattwaElement, 0);
+        clickRow(main.lstSubTattwaElement, 2);
+        main.cmdNext->click();
+        QCoreApplication::processEvents();
+
+        frmDisplay &card = app.forms.Display();
+        QCOMPARE(card.lblName->text(), QStringLiteral("Tejas"));
+        QCOMPARE(card.lblEnglishName->text(), QStringLiteral("Fire"));
+        QCOMPARE(card.lblRepresentation->text(), QStringLiteral("Red Equilateral triangle"));
+        QCOMPARE(card.lblShape->text(), QStringLiteral("Equilateral Triangle"));
+        QCOMPARE(card.lblEnergyType->text(), QStringLiteral("Thermal Energy"));
+        QCOMPARE(card.lblColor->text(), QStringLiteral("Red"));
+        QCOMPARE(card.lblTaste->text(), QStringLiteral("Hot Taste"));
+        QCOMPARE(card.lblPrinciple->text(), QStringLiteral("Hot"));
+        QCOMPARE(card.lblChant->text(), QStringLiteral("RAM"));
+        QVERIFY(samePicture(card.picTattwa->picture(), main.IMGTattwa.image(2)));
+
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QVERIFY(app.forms.isLoaded(FormId::Main));
+        QVERIFY(app.forms.isLoaded(FormId::Exit)); // loaded by the hide, not shown
+        // The choice stays in the hidden window.
+        QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("Tejas"));
+        QVERIFY(main.picOne->hasPicture() && !main.picTwo->hasPicture() && main.picThree->hasPicture());
+    }
+
+    void trailingBlanks_reachTheCard()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        pickTattva(main.cmbTattwaElement, 4);
+        clickRow(main.lstSubTattwaElement, 3);
+        main.cmdNext->click();
+        QCOMPARE(app.forms.Display().lblEnglishName->text(), QStringLiteral("Earth "));
+        QCOMPARE(app.forms.Display().lblRepresentation->text(), QStringLiteral("Yellow square "));
+    }
+
+    void typedNameWithOtherCase_proceedsWithoutWritingTheCard()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        clickRow(main.lstSubTattwaElement, 0);
+        main.cmbTattwaElement->setEditText(QStringLiteral("tejas"));
+        main.cmdNext->click();
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        // The fresh card keeps the captions its layout gives it.
+        QCOMPARE(app.forms.Display().lblName->text(), QStringLiteral("lblName"));
+        QCOMPARE(app.forms.Display().lblChant->text(), QStringLiteral("lblChant"));
+    }
+
+    void closeBox_actsAsExit_data()
+    {
+        QTest::addColumn<int>("route");
+        QTest::newRow("close box") << 0;
+        QTest::newRow("&Exit button") << 1;
+        QTest::newRow("File, E&xit") << 2;
+    }
+    void closeBox_actsAsExit()
+    {
+        QFETCH(int, route);
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        if (route == 0)
+            main.close();
+        else if (route == 1)
+            main.cmdExit->click();
+        else
+            main.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        QVERIFY(!app.forms.isLoaded(FormId::Main));
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(app.fakes.process.ends, 0);
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

@@ -1,0 +1,215 @@
+#include "app/frmStartup.h"
+#include "tests/fakes/TestApp.h"
+#include "windows/Controls.h"
+#include "windows/frmDisplay.h"
+#include "windows/frmExit.h"
+#include "windows/frmMain.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kavora;
+using kavora::test::TestApp;
+
+namespace {
+
+QList<FormId> loadedIds(const Forms &forms)
+{
+    QList<FormId> ids;
+    for (Form *form : forms.loadedInOrder())
+        ids << form->formId();
+    return ids;
+}
+
+void proceedWithRow(TestApp &app, int row)
+{
+    app.forms.Main().lstSubTattwaElement->setMarked(row, true);
+    app.forms.Main().cmdNext->click();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class WindowModelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void reference_loadsOnce_inLoadOrder()
+    {
+        TestApp app;
+        app.start();
+        QCOMPARE(loadedIds(app.forms), (QList<FormId>{FormId::Startup, FormId::Main}));
+        frmMain *first = &app.forms.Main();
+        QCOMPARE(&app.forms.Main(), first);
+        QVERIFY(!app.forms.Startup().isVisible());
+    }
+
+    void hidingAnUnloadedWindow_loadsItHidden()
+    {
+        TestApp app;
+        app.start();
+        QVERIFY(!app.forms.isLoaded(FormId::Exit));
+        app.forms.Exit().Hide();
+        QVERIFY(app.forms.isLoaded(FormId::Exit));
+        QVERIFY(!app.forms.Exit().isVisible());
+        QCOMPARE(loadedIds(app.forms).last(), FormId::Exit);
+    }
+
+    void unload_destroys_andALaterReferenceBuildsAFreshWindow()
+    {
+        TestApp app;
+        app.start();
+        proceedWithRow(app, 1);
+        QPointer<frmDisplay> card = &app.forms.Display();
+        card->lblName->setText(QStringLiteral("changed"));
+        card->Unload();
+        QVERIFY(!app.forms.isLoaded(FormId::Display));
+        TestApp::flushDeletes();
+        QVERIFY(card.isNull());
+        QCOMPARE(app.forms.Display().lblName->text(), QStringLiteral("lblName"));
+    }
+
+    void back_leavesExactlyTheSelection_withTheChoiceIntact()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        main.cmbTattwaElement->setCurrentIndex(3);
+        Q_EMIT main.cmbTattwaElement->activated(3);
+        main.cmbTimeDuration->setCurrentIndex(2);
+        proceedWithRow(app, 2);
+        app.forms.Display().cmdBack_Click();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QVERIFY(!app.forms.isLoaded(FormId::Display));
+        QVERIFY(app.forms.isLoaded(FormId::Exit));
+        QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("Apas"));
+        QCOMPARE(main.cmbTimeDuration->currentIndex(), 2);
+        QVERIFY(main.lstSubTattwaElement->isMarked(2));
+        QVERIFY(main.picThree->hasPicture());
+    }
+
+    void closingTheCard_leavesOnlyTheExitWindow()
+    {
+        TestApp app;
+        app.start();
+        proceedWithRow(app, 0);
+        app.forms.Display().close();
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QVERIFY(app.forms.isLoaded(FormId::Main));
+        QVERIFY(!app.forms.isLoaded(FormId::Display));
+    }
+
+    void exitWindowsExit_endsTheProgram_unloadingEverything()
+    {
+        TestApp app;
+        app.start();
+        proceedWithRow(app, 0);
+        app.forms.Display().close();
+        app.forms.Exit().cmdClose_Click();
+        QCOMPARE(app.fakes.process.ends, 1);
+        QVERIFY(app.forms.loadedInOrder().isEmpty());
+        TestApp::flushDeletes();
+        QCOMPARE(TestApp::visibleWindows(), QStringList());
+    }
+
+    void endApplication_isFinal_whenUnloadHandlersShowOrEndAgain_data()
+    {
+        QTest::addColumn<bool>("exitLoadedFirst");
+        // Loaded before the selection window is unloaded, the exit window is shown again by that unload;
+        // not loaded yet, it is loaded by it. Its own unload calls EndApplication again. Either way the
+        // process ends once and nothing stays on screen.
+        QTest::newRow("exit window loaded by Proceed") << true;
+        QTest::newRow("exit window not loaded") << false;
+    }
+    void endApplication_isFinal_whenUnloadHandlersShowOrEndAgain()
+    {
+        QFETCH(bool, exitLoadedFirst);
+        TestApp app;
+        app.start();
+        if (exitLoadedFirst) {
+            proceedWithRow(app, 0);
+            app.forms.Display().cmdBack_Click();
+        }
+        app.forms.EndApplication();
+        QCOMPARE(app.fakes.process.ends, 1);
+        QVERIFY(app.forms.loadedInOrder().isEmpty());
+        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        app.forms.EndApplication();
+        QCOMPARE(app.fakes.process.ends, 1);
+    }
+
+    void unloadingTheStartupWindow_endsTheProgram()
+    {
+        TestApp app;
+        app.start();
+        app.forms.Startup().Unload();
+        QCOMPARE(app.fakes.process.ends, 1);
+        QCOMPARE(TestApp::visibleWindows(), QStringList());
+    }
+
+    void secondInstance_saysSo_andEnds_leavingTheFirstUntouched()
+    {
+        TestApp first;
+        first.start();
+        first.forms.Main().lstSubTattwaElement->setMarked(1, true);
+
+        TestApp second;
+        second.fakes.files.runtime = first.fakes.files.runtime;
+        second.start();
+        QCOMPARE(second.fakes.messages.shown.size(), 1);
+        QCOMPARE(second.fakes.messages.shown[0].text, QStringLiteral("Application is already running"));
+        QCOMPARE(second.fakes.messages.shown[0].title, QStringLiteral("Kavora Tattvas"));
+        QCOMPARE(second.fakes.messages.shown[0].icon, MessageIcon::Information);
+        QCOMPARE(second.fakes.messages.shown[0].buttons, MessageButtons::Ok);
+        QCOMPARE(second.fakes.process.ends, 1);
+        QCOMPARE(second.fakes.random.seeds, 0);
+        QVERIFY(!second.forms.isLoaded(FormId::Main));
+
+        QCOMPARE(first.fakes.process.ends, 0);
+        QVERIFY(first.forms.Main().isVisible());
+        QVERIFY(first.forms.Main().lstSubTattwaElement->isMarked(1));
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+    }
+
+    void startupDraw_bringsAnOfferToTheFront_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<QString>("front");
+        QTest::newRow("n = 1") << 0.0 << "lblCobrand";
+        QTest::newRow("n = 2") << 0.25 << "lblFullBrand";
+        QTest::newRow("n = 5") << 0.6667 << "lblCobrand";
+        QTest::newRow("n = 6") << 0.8 << "lblFullBrand";
+        QTest::newRow("n = 7: stored order") << 0.95 << "lblCobrand";
+    }
+    void startupDraw_bringsAnOfferToTheFront()
+    {
+        QFETCH(double, x);
+        QFETCH(QString, front);
+        TestApp app;
+        app.fakes.random.values = {x};
+        app.start();
+        QCOMPARE(app.fakes.random.seeds, 1);
+        frmMain &main = app.forms.Main();
+        QWidget *panel = main.lblCobrand->parentWidget();
+        const QPoint middle = main.lblCobrand->geometry().center();
+        QCOMPARE(panel->childAt(middle)->objectName(), front);
+    }
+
+    void frontOffer_isTheOneAClickOpens()
+    {
+        TestApp app;
+        app.fakes.random.values = {0.25};
+        app.start();
+        frmMain &main = app.forms.Main();
+        QWidget *panel = main.lblCobrand->parentWidget();
+        QWidget *front = panel->childAt(main.lblCobrand->geometry().center());
+        QTest::mouseClick(front, Qt::LeftButton, {}, front->rect().center());
+        QCOMPARE(app.fakes.browser.opened.size(), 1);
+        QVERIFY(app.fakes.browser.opened[0].endsWith(QStringLiteral("?page=fully-branded")));
+    }
+};
+
+QTEST_MAIN(WindowModelTest)
+#include "window_model_test.moc"
