@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shared set-up for the end-to-end tests: a private X server (1024 x 768, 96 dpi) with the openbox
+# Shared set-up for the end-to-end tests: a private X server (1024 x 768, 96 dpi, or E2E_SCREEN) with the openbox
 # window manager, a temporary home, and a recording xdg-open first on PATH. Everything started here
 # is ended by PID when the test script exits.
 set -euo pipefail
@@ -40,7 +40,7 @@ fail() {
 }
 
 # Start the X server on a free display and the window manager beside it.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -dpi 96 -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
 E2E_PIDS+=($!)
 for _ in $(seq 100); do
     [ -s "$E2E_WORK/display" ] && break
