@@ -6,11 +6,41 @@ namespace kavora::resources {
 
 QStringList symbolFileNames()
 {
-    return {};
+    // The image keys: tattva pictures first, then sub-tattva pictures grouped by outer tattva.
+    return {
+        QStringLiteral("akasha.gif"),
+        QStringLiteral("tejas.gif"),
+        QStringLiteral("vayu.gif"),
+        QStringLiteral("apas.gif"),
+        QStringLiteral("prithivi.gif"),
+        QStringLiteral("tejasinakasha.gif"),
+        QStringLiteral("vayuinakasha.gif"),
+        QStringLiteral("apasinakasha.gif"),
+        QStringLiteral("prithiviinakasha.gif"),
+        QStringLiteral("akashaintejas.gif"),
+        QStringLiteral("vayuintejas.gif"),
+        QStringLiteral("apasintejas.gif"),
+        QStringLiteral("prithiviintejas.gif"),
+        QStringLiteral("akashainvayu.gif"),
+        QStringLiteral("tejasinvayu.gif"),
+        QStringLiteral("apasinvayu.gif"),
+        QStringLiteral("prithiviinvayu.gif"),
+        QStringLiteral("akashainapas.gif"),
+        QStringLiteral("tejasinapas.gif"),
+        QStringLiteral("vayuinapas.gif"),
+        QStringLiteral("prithiviinapas.gif"),
+        QStringLiteral("akashainprithivi.gif"),
+        QStringLiteral("tejasinprithivi.gif"),
+        QStringLiteral("vayuinprithivi.gif"),
+        QStringLiteral("apasinprithivi.gif"),
+    };
 }
 
 QByteArray symbolFile(const QString &fileName)
 {
+    // Embedded at build time; a name with a path in it finds nothing.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')))
+        return {};
     QFile file(QStringLiteral(":/symbols/") + fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};

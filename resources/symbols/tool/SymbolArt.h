@@ -65,14 +65,14 @@ struct Figure {
     int columnY1 = -1;
 };
 
-struct SymbolSpec {
+struct Symbol {
     std::string fileName;
     Figure outer;
     std::optional<Figure> inner;
 };
 
 // The five tattva pictures, then the twenty sub-tattva pictures grouped by outer tattva.
-const std::vector<SymbolSpec> &symbolSpecs();
+const std::vector<Symbol> &symbolTable();
 
 enum class Region : std::uint8_t { Ground, Frame, Outer, Inner, Edge };
 
@@ -84,7 +84,14 @@ struct Picture {
     std::vector<Region> regions;       // what each pixel shows: a solid fill or an edge tone
 };
 
-Picture drawSymbol(const SymbolSpec &spec);
+// Draws and quantises one picture: fills, frame, and edge tones, at most 16 colours.
+Picture drawSymbol(const Symbol &symbol);
+// Only which pixels the solid fills and the frame take: Inner where the inner outline covers the
+// whole pixel, Outer where the outer one does and the inner one reaches none of its samples.
+// Quick enough to search outlines with.
+Picture solidFill(const Figure &outer, const Figure *inner = nullptr);
+// Mismatches between one figure's solid fill and its tabled numbers, one line each.
+std::vector<std::string> verifyFigure(const Figure &figure, const Picture &picture, Region region);
 
 // What the solid fill of one figure covers, measured on a drawn picture.
 struct Measured {
@@ -100,7 +107,7 @@ struct Measured {
 std::optional<std::pair<int, int>> solidColumn(const Picture &picture, Region region, int x);
 Measured measure(const Picture &picture, Region region);
 
-// Compares a drawn picture with its spec; returns one line per mismatch, empty when it holds.
-std::vector<std::string> verify(const SymbolSpec &spec, const Picture &picture);
+// Compares a drawn picture with its symbol; returns one line per mismatch, empty when it holds.
+std::vector<std::string> verify(const Symbol &symbol, const Picture &picture);
 
 } // namespace kavora::symbols

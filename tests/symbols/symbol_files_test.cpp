@@ -1,0 +1,130 @@
+#include "resources/symbols/Symbols.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+using namespace kavora::resources;
+
+namespace {
+
+const QStringList kTattvas{QStringLiteral("akasha"), QStringLiteral("tejas"), QStringLiteral("vayu"),
+                           QStringLiteral("apas"), QStringLiteral("prithivi")};
+
+int word(const QByteArray &bytes, qsizetype at)
+{
+    return quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8;
+}
+
+QByteArray builtFile(const QString &name)
+{
+    QFile file(QStringLiteral(KAVORA_SYMBOL_DIR "/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace
+
+class SymbolFilesTest : public QObject {
+    Q_OBJECT
+
+private:
+    static void addEveryFile()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : symbolFileNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+private Q_SLOTS:
+    void names_areTheTattvasThenEachTattvaInTheOthers()
+    {
+        // The tattva keys, then for each outer tattva in catalogue order the other four inside it.
+        QStringList expected;
+        for (const QString &tattva : kTattvas)
+            expected << tattva + QStringLiteral(".gif");
+        for (const QString &outer : kTattvas) {
+            for (const QString &inner : kTattvas) {
+                if (inner != outer)
+                    expected << inner + QStringLiteral("in") + outer + QStringLiteral(".gif");
+            }
+        }
+        QCOMPARE(symbolFileNames(), expected);
+    }
+
+    void buildDirectory_holdsExactlyTheNamedFiles()
+    {
+        const QStringList built =
+            QDir(QStringLiteral(KAVORA_SYMBOL_DIR)).entryList({QStringLiteral("*.gif")}, QDir::Files);
+        const QStringList names = symbolFileNames();
+        QCOMPARE(QSet<QString>(built.begin(), built.end()), QSet<QString>(names.begin(), names.end()));
+    }
+
+    void embedded_equalsTheBuiltFile_data() { addEveryFile(); }
+    void embedded_equalsTheBuiltFile()
+    {
+        QFETCH(QString, name);
+        const QByteArray built = builtFile(name);
+        QVERIFY(!built.isEmpty());
+        QCOMPARE(symbolFile(name), built);
+    }
+
+    void embedded_unknownNamesGiveNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("key without ending") << QStringLiteral("akasha");
+        QTest::newRow("sub-tattva key as stored") << QStringLiteral("tejasinakasha");
+        QTest::newRow("other case") << QStringLiteral("Akasha.gif");
+        QTest::newRow("a path") << QStringLiteral("../symbols/akasha.gif");
+    }
+    void embedded_unknownNamesGiveNothing()
+    {
+        QFETCH(QString, name);
+        QVERIFY(symbolFile(name).isEmpty());
+    }
+
+    void bytes_followTheFixedLayout_data() { addEveryFile(); }
+    void bytes_followTheFixedLayout()
+    {
+        QFETCH(QString, name);
+        const QByteArray bytes = symbolFile(name);
+        QVERIFY2(bytes.size() <= 1200, qPrintable(QString::number(bytes.size())));
+        QVERIFY(bytes.size() > 13 + 48 + 10 + 1 + 1);
+
+        // Header and logical screen: 120 x 120, global table of 16 sorted entries, background 0, aspect 0.
+        QCOMPARE(bytes.left(6), QByteArray("GIF87a"));
+        QCOMPARE(word(bytes, 6), 120);
+        QCOMPARE(word(bytes, 8), 120);
+        QCOMPARE(quint8(bytes.at(10)), quint8(0xBB));
+        QCOMPARE(quint8(bytes.at(11)), quint8(0));
+        QCOMPARE(quint8(bytes.at(12)), quint8(0));
+        const QByteArray table = bytes.mid(13, 16 * 3);
+        for (qsizetype entry = 0; entry < 16; ++entry)
+            QVERIFY2(table.mid(entry * 3, 3) != QByteArray("\xC0\xC0\xC0", 3), "the mask colour is in the table");
+
+        // Straight after the table the only image: no extension block before it.
+        qsizetype at = 13 + 16 * 3;
+        QCOMPARE(quint8(bytes.at(at)), quint8(0x2C));
+        QCOMPARE(word(bytes, at + 1), 0);
+        QCOMPARE(word(bytes, at + 3), 0);
+        QCOMPARE(word(bytes, at + 5), 120);
+        QCOMPARE(word(bytes, at + 7), 120);
+        QCOMPARE(quint8(bytes.at(at + 9)), quint8(0));  // no local table, not interlaced
+        QCOMPARE(quint8(bytes.at(at + 10)), quint8(4)); // LZW minimum code size
+        at += 11;
+
+        // The data sub-blocks, their terminator, then the trailer as the very last byte.
+        while (at < bytes.size() && bytes.at(at) != 0)
+            at += 1 + quint8(bytes.at(at));
+        QVERIFY2(at < bytes.size(), "image data runs past the end");
+        ++at;
+        QCOMPARE(at, bytes.size() - 1);
+        QCOMPARE(quint8(bytes.at(at)), quint8(0x3B));
+    }
+};
+
+QTEST_GUILESS_MAIN(SymbolFilesTest)
+#include "symbol_files_test.moc"
