@@ -1,10 +1,113 @@
 #include "web/UpdateReminder.h"
 
+#include "app/AppIdentity.h"
+#include "app/SettingCodec.h"
 #include "app/SettingsStore.h"
 #include "app/services/Services.h"
+#include "web/modHelp.h"
+
+#include <QRegularExpression>
+
+#include <cstdlib>
 
 namespace kavora {
 
-void ShowUpdateReminder(Services &, SettingsStore &) {}
+namespace {
+
+// The locale's short-date form with every year field widened to four digits. Qt reads a two-digit
+// year as 19xx, which would bring the question back at every start.
+QString fourDigitYearFormat(const QLocale &locale)
+{
+    static const QRegularExpression years(QStringLiteral("y+"));
+    return locale.dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
+}
+
+bool hasTwoDigitYear(const QString &format)
+{
+    return format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy"));
+}
+
+// A date read with a two-digit year (Qt gives 19xx), moved into the century nearest `today`; of two
+// equally near, the earlier.
+QDate nearestCentury(const QDate &date, const QDate &today)
+{
+    const int centuryYear = today.year() - today.year() % 100 + date.year() % 100;
+    int best = centuryYear - 100;
+    for (const int year : {centuryYear, centuryYear + 100}) {
+        if (std::abs(year - today.year()) < std::abs(best - today.year()))
+            best = year;
+    }
+    return date.addYears(best - date.year());
+}
+
+} // namespace
+
+QString reminderDateText(const QDate &date, const QLocale &locale)
+{
+    const QString text = locale.toString(date, fourDigitYearFormat(locale));
+    const bool survivesCodec = DecodeSetting(EncodeSetting(text)) == text;
+    if (survivesCodec && readReminderDate(text, locale, date) == date)
+        return text;
+    return date.toString(Qt::ISODate);
+}
+
+QDate readReminderDate(const QString &text, const QLocale &locale, const QDate &today)
+{
+    const QDate fourDigit = locale.toDate(text, fourDigitYearFormat(locale));
+    if (fourDigit.isValid())
+        return fourDigit;
+    const QDate iso = QDate::fromString(text, Qt::ISODate);
+    if (iso.isValid())
+        return iso;
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (hasTwoDigitYear(shortFormat)) {
+        const QDate twoDigit = locale.toDate(text, shortFormat);
+        if (twoDigit.isValid())
+            return nearestCentury(twoDigit, today);
+    }
+    return {};
+}
+
+ReminderStep reminderStep(const QString &stored, const QLocale &locale, const QDate &today)
+{
+    if (stored.isEmpty())
+        return ReminderStep::StoreToday;
+    const QDate date = readReminderDate(stored, locale, today);
+    if (!date.isValid())
+        return ReminderStep::Nothing;
+    return std::abs(date.daysTo(today)) > reminderIntervalDays ? ReminderStep::Ask : ReminderStep::Nothing;
+}
+
+void ShowUpdateReminder(Services &services, SettingsStore &settings)
+{
+    ShowUpdateReminder(services, settings, QLocale());
+}
+
+void ShowUpdateReminder(Services &services, SettingsStore &settings, const QLocale &locale)
+{
+    const QString section = QString::fromLatin1(reminderSection);
+    const QString key = QString::fromLatin1(reminderKey);
+    const QDate today = services.clock.today();
+    const auto storeToday = [&] { settings.WriteSetting(section, key, reminderDateText(today, locale)); };
+
+    switch (reminderStep(settings.ReadSetting(section, key), locale, today)) {
+    case ReminderStep::StoreToday:
+        storeToday();
+        return;
+    case ReminderStep::Nothing:
+        return;
+    case ReminderStep::Ask:
+        break;
+    }
+
+    // A carriage return alone separates the two sentences.
+    const MessageAnswer answer =
+        services.messages.show(QStringLiteral("There maybe an update to this software available\r"
+                                              "Do you want to check for an update?"),
+                               applicationTitle(), MessageIcon::Information, MessageButtons::YesNo);
+    storeToday();
+    if (answer == MessageAnswer::Yes)
+        OpenWebPage(services.browser, QString::fromLatin1(pages::downloadWebPage));
+}
 
 } // namespace kavora

@@ -2,13 +2,36 @@
 
 #include "app/Form.h"
 
+#include <QPointF>
+#include <QSize>
+
 namespace kavora {
 
-// The session window (stand-in until the session lands).
+class PictureBox;
+
+// The session window: each marked sub-tattva's symbol alone on a black screen for the chosen
+// duration, then the question whether to go on.
 class frmFullScreen : public Form {
     Q_OBJECT
 public:
     frmFullScreen(Forms &forms, Services &services);
+
+    // Where the load places picFullScreen, in twips of the client area, for a whole screen of
+    // `screenPixels`: its design size centred by the screen's size, in single precision.
+    static QPointF centredPlacement(QSize screenPixels);
+
+    PictureBox *picFullScreen = nullptr;
+
+protected:
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Unload() override;
+
+private:
+    void buildLayout();
+    // Returns once `seconds` have passed on the clock, dispatching window events meanwhile, or at
+    // once when the window goes.
+    void WaitSeconds(qint16 seconds);
 };
 
 } // namespace kavora

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 
 using namespace kavora::resources;
@@ -76,8 +77,8 @@ private Q_SLOTS:
 
         const QImage image = drawWindowIcon(size);
         QCOMPARE(image.size(), QSize(size, size));
-        const QPoint pixel = (point * size / 32.0).toPoint();
-        const QColor colour = image.pixelColor(std::min(pixel.x(), size - 1), std::min(pixel.y(), size - 1));
+        const QPointF scaled = point * size / 32.0;
+        const QColor colour = image.pixelColor(int(std::floor(scaled.x())), int(std::floor(scaled.y())));
         if (tone == Tone::White)
             QVERIFY2(isWhite(colour), qPrintable(colour.name()));
         else

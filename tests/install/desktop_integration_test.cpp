@@ -1,0 +1,162 @@
+#include "resources/pictures/WindowIcon.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString appId = QStringLiteral(KAVORA_APP_ID);
+// Paths below the installation prefix.
+const QString programPath = QStringLiteral(KAVORA_BINDIR "/" KAVORA_PROGRAM);
+const QString desktopEntryPath = QStringLiteral(KAVORA_DATADIR "/applications/") + appId + QStringLiteral(".desktop");
+const QString metainfoPath = QStringLiteral(KAVORA_DATADIR "/metainfo/") + appId + QStringLiteral(".metainfo.xml");
+
+QString iconPath(int size)
+{
+    return QStringLiteral(KAVORA_DATADIR "/icons/hicolor/%1x%1/apps/").arg(size) + appId + QStringLiteral(".png");
+}
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000))
+        return {-1, process.errorString()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAll())};
+}
+
+// The value of one key of the [Desktop Entry] group.
+QString desktopValue(const QString &file, const QString &key)
+{
+    QFile entry(file);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    const QString prefix = key + QLatin1Char('=');
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size());
+    }
+    return {};
+}
+
+} // namespace
+
+class DesktopIntegrationTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir prefix;
+
+    QString installed(const QString &relativePath) const { return prefix.filePath(relativePath); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(prefix.isValid());
+        const Run install =
+            run(QStringLiteral(KAVORA_CMAKE_COMMAND), {QStringLiteral("--install"), QStringLiteral(KAVORA_BUILD_DIR),
+                                                       QStringLiteral("--prefix"), prefix.path()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    }
+
+    void install_placesExactlyTheProgramEntryMetainfoAndIcons()
+    {
+        QStringList expected{programPath, desktopEntryPath, metainfoPath};
+        for (const int size : kavora::resources::windowIconSizes)
+            expected.append(iconPath(size));
+        expected.sort();
+
+        QStringList found;
+        QDirIterator it(prefix.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(QDir(prefix.path()).relativeFilePath(it.next()));
+        found.sort();
+        QCOMPARE(found, expected);
+        QVERIFY(QFileInfo(installed(programPath)).isExecutable());
+    }
+
+    void themeIcons_areDrawnAtTheSizeOfTheirFolder()
+    {
+        for (const int size : kavora::resources::windowIconSizes) {
+            const QImage icon(installed(iconPath(size)));
+            QCOMPARE(icon.size(), QSize(size, size));
+            QCOMPARE(icon.convertToFormat(QImage::Format_RGB32), kavora::resources::drawWindowIcon(size));
+        }
+    }
+
+    void desktopEntry_startsTheInstalledProgramWithItsThemeIcon()
+    {
+        const QString entry = installed(desktopEntryPath);
+        QCOMPARE(desktopValue(entry, QStringLiteral("Name")), QStringLiteral("Kavora Tattvas"));
+        QCOMPARE(desktopValue(entry, QStringLiteral("Icon")), appId);
+        const QString exec = desktopValue(entry, QStringLiteral("Exec")).section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(exec, QFileInfo(programPath).fileName());
+    }
+
+    void metainfo_describesTheDesktopEntryAndThisVersion()
+    {
+        QFile file(installed(metainfoPath));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString id, launchable, newestRelease, caption;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto name = xml.name();
+            if (name == u"id")
+                id = xml.readElementText();
+            else if (name == u"launchable" && xml.attributes().value(QStringLiteral("type")) == u"desktop-id")
+                launchable = xml.readElementText();
+            else if (name == u"release" && newestRelease.isEmpty()) // newest first, as AppStream lists them
+                newestRelease = xml.attributes().value(QStringLiteral("version")).toString();
+            else if (name == u"caption")
+                caption = xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(id, appId);
+        QCOMPARE(launchable, QFileInfo(desktopEntryPath).fileName());
+        QCOMPARE(newestRelease, QStringLiteral(KAVORA_VERSION));
+        QVERIFY(!caption.trimmed().isEmpty());
+    }
+
+    void validators_acceptTheInstalledFiles_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("package"); // the Debian package that has the tool
+        QTest::newRow("desktop entry") << QStringLiteral("desktop-file-validate") << QStringList{} << desktopEntryPath
+                                       << QStringLiteral("desktop-file-utils");
+        QTest::newRow("metainfo") << QStringLiteral("appstreamcli")
+                                  << QStringList{QStringLiteral("validate"), QStringLiteral("--no-net")} << metainfoPath
+                                  << QStringLiteral("appstream");
+    }
+    void validators_acceptTheInstalledFiles()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QStringList, options);
+        QFETCH(QString, file);
+        QFETCH(QString, package);
+        const QString program = QStandardPaths::findExecutable(tool);
+        if (program.isEmpty())
+            QSKIP(qPrintable(tool + QStringLiteral(" is not installed (Debian package ") + package + QLatin1Char(')')));
+        const Run validation = run(program, options << installed(file));
+        QVERIFY2(validation.exitCode == 0, qPrintable(validation.output));
+    }
+};
+
+QTEST_MAIN(DesktopIntegrationTest)
+#include "desktop_integration_test.moc"

@@ -1,0 +1,49 @@
+// The session window's stored layout: one picture box on a black, maximised window.
+#include "windows/frmFullScreen.h"
+
+#include "app/AppIdentity.h"
+#include "windows/ControlTable.h"
+#include "windows/Controls.h"
+
+#include <QLayout>
+
+namespace kavora {
+
+namespace {
+
+using namespace layout;
+
+constexpr QRgb black = 0x000000;
+constexpr QRgb purple = 0x280F4F;
+
+std::vector<Control> controlTable()
+{
+    // clang-format off
+    return {
+        // name            container  kind           text  L     T     W     H     font  fore      back    flags    tab
+        {"picFullScreen", "",        Kind::Picture, "",   4200, 2760, 2055, 1695, {},   noColour, purple, NoFlags, 0},
+    };
+    // clang-format on
+}
+
+} // namespace
+
+void frmFullScreen::buildLayout()
+{
+    setObjectName(QStringLiteral("frmFullScreen"));
+    QWidget *client = setupWindow(this, {windowCaption(), 10290, 7395, black, {8.25}, true});
+    // The client area has its design size only while the window is not maximised; maximised it
+    // must fill the window, or a box placed by the whole screen's size would fall outside it.
+    const QSize normal = client->size();
+    client->setMinimumSize(0, 0);
+    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(normal);
+
+    const std::vector<Control> table = controlTable();
+    const QHash<QString, QWidget *> controls = build(client, table);
+    picFullScreen = qobject_cast<PictureBox *>(controls["picFullScreen"]);
+
+    setWindowState(Qt::WindowMaximized);
+}
+
+} // namespace kavora
