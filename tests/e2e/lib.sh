@@ -118,3 +118,14 @@ wait_opened() {
     done
     return 1
 }
+
+# wait_count NAME N [SECONDS]: waits until exactly N visible windows carry that title. A search can
+# miss windows while another program's windows are being destroyed, so one reading is not enough.
+wait_count() {
+    local name=$1 want=$2 limit=${3:-5}
+    for _ in $(seq $((limit * 20))); do
+        [ "$(count_windows "$name")" -eq "$want" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}

@@ -23,12 +23,12 @@ shot startup-main
 start_app
 second=$APP_PID
 box=$(wait_window "$BOX" 15) || fail "second copy showed no message box"
-[ "$(count_windows "$MAIN")" -eq 1 ] || fail "second copy showed a main window"
+wait_count "$MAIN" 1 || fail "second copy showed a main window"
 shot startup-second-instance
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 wait_gone "$second" 10 || fail "second copy kept running"
 alive "$first" || fail "first copy ended"
-[ "$(count_windows "$MAIN")" -eq 1 ] || fail "first copy's window changed"
+wait_count "$MAIN" 1 || fail "first copy's window changed"
 
 # A copy killed outright leaves nothing behind that keeps the next start out.
 kill -9 "$first"
@@ -38,14 +38,21 @@ third=$APP_PID
 wait_window "$MAIN" 15 >/dev/null || fail "no start after kill -9"
 [ "$(count_windows "$BOX")" -eq 0 ] || fail "a start after kill -9 was refused"
 
-# Closing the main window shows the exit window; closing that ends the program.
-wmctrl -c "$MAIN"
-for _ in $(seq 100); do
-    [ "$(count_windows "$MAIN")" -ge 1 ] && break
+# Closing the main window shows the exit window; closing that ends the program. Both carry the
+# same title, so each is closed by its window id.
+main_id=$(wait_window "$MAIN" 5) || fail "no main window"
+wmctrl -i -c "$(printf '0x%08x' "$main_id")"
+exit_id=
+for _ in $(seq 200); do
+    exit_id=$(xdotool search --onlyvisible --name "^${MAIN}\$" 2>/dev/null | grep -vx "$main_id" | head -n1 || true)
+    [ -n "$exit_id" ] && break
     sleep 0.05
 done
+[ -n "$exit_id" ] || fail "closing the main window showed no exit window"
 alive "$third" || fail "closing the main window ended the program at once"
-wmctrl -c "$MAIN"
+wait_count "$MAIN" 1 || fail "the main window stayed on screen beside the exit window"
+shot startup-exit-window
+wmctrl -i -c "$(printf '0x%08x' "$exit_id")"
 wait_gone "$third" 10 || fail "closing the exit window did not end the program"
 
 # Two copies started at the same moment: exactly one runs.
@@ -62,5 +69,5 @@ for _ in $(seq 200); do
 done
 if alive "$a" && alive "$b"; then fail "both copies run"; fi
 if ! alive "$a" && ! alive "$b"; then fail "no copy runs"; fi
-[ "$(count_windows "$MAIN")" -eq 1 ] || fail "not exactly one main window"
+wait_count "$MAIN" 1 || fail "not exactly one main window"
 echo "1 passed, 0 failed"
