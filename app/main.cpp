@@ -39,6 +39,8 @@ int main(int argc, char *argv[])
     // The program ends through EndApplication only; hiding the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(kavora::resources::windowIcon());
+    // Ties the windows to the installed desktop entry (and its icon) on Wayland.
+    QGuiApplication::setDesktopFileName(QStringLiteral("example.quillora.KavoraTattvas"));
 
     kavora::QtServices qt;
     kavora::Services services = qt.services();

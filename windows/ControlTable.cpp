@@ -58,11 +58,18 @@ QWidget *setupWindow(QMainWindow *window, const WindowSpec &spec)
 
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(px(spec.clientWidth), px(spec.clientHeight));
     client->setAutoFillBackground(true);
     window->setCentralWidget(client);
-    if (!spec.maximised)
+    const QSize clientSize(px(spec.clientWidth), px(spec.clientHeight));
+    if (spec.maximised) {
+        // The design size holds only while the window is not maximised; maximised, the client area
+        // fills the window.
+        window->resize(clientSize);
+        window->setWindowState(Qt::WindowMaximized);
+    } else {
+        client->setFixedSize(clientSize);
         window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
     return client;
 }
 

@@ -32,18 +32,10 @@ void frmFullScreen::buildLayout()
 {
     setObjectName(QStringLiteral("frmFullScreen"));
     QWidget *client = setupWindow(this, {windowCaption(), 10290, 7395, black, {8.25}, true});
-    // The client area has its design size only while the window is not maximised; maximised it
-    // must fill the window, or a box placed by the whole screen's size would fall outside it.
-    const QSize normal = client->size();
-    client->setMinimumSize(0, 0);
-    client->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(normal);
 
     const std::vector<Control> table = controlTable();
     const QHash<QString, QWidget *> controls = build(client, table);
     picFullScreen = qobject_cast<PictureBox *>(controls["picFullScreen"]);
-
-    setWindowState(Qt::WindowMaximized);
 }
 
 } // namespace kavora

@@ -20,7 +20,8 @@ struct RecordedMessage {
     MessageButtons buttons;
 };
 
-// Records every box; answers from a script (Yes for questions once the script is empty).
+// Records every box; answers from a script, and No to every question once the script is empty, so a
+// test that forgets an answer cannot loop forever in a session.
 class FakeMessages final : public MessageService {
 public:
     MessageAnswer show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) override
@@ -31,7 +32,7 @@ public:
         if (buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         if (answers.empty())
-            return MessageAnswer::Yes;
+            return MessageAnswer::No;
         const MessageAnswer answer = answers.front();
         answers.pop_front();
         return answer;
