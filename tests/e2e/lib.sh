@@ -63,11 +63,26 @@ start_app() {
     E2E_PIDS+=("$APP_PID")
 }
 
+# search_windows NAME: the ids of the visible windows titled exactly NAME. xdotool gives up midway
+# when a window is destroyed while it reads it; such a reading is taken again.
+search_windows() {
+    local out
+    for _ in $(seq 20); do
+        out=$(xdotool search --onlyvisible --name "^$1\$" 2>"$E2E_WORK/search.err" || true)
+        if ! grep -q "X Error" "$E2E_WORK/search.err"; then
+            [ -n "$out" ] && printf '%s\n' "$out"
+            return 0
+        fi
+        sleep 0.02
+    done
+    return 1
+}
+
 # wait_window NAME [SECONDS]: waits until a visible window titled exactly NAME exists; prints its id.
 wait_window() {
     local name=$1 limit=${2:-10} id
     for _ in $(seq $((limit * 20))); do
-        id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n1 || true)
+        id=$(search_windows "$name" | head -n1)
         if [ -n "$id" ]; then
             echo "$id"
             return 0
@@ -79,7 +94,23 @@ wait_window() {
 
 # count_windows NAME: how many visible windows carry exactly that title.
 count_windows() {
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+    search_windows "$1" | wc -l
+}
+
+# close_for_exit_window ID [TITLE]: closes window ID through the window manager and waits until it is
+# gone and another window of the same title (the exit window) is on screen; prints that one's id.
+close_for_exit_window() {
+    local id=$1 title=${2:-Kavora Tattvas v1.15} ids
+    wmctrl -i -c "$(printf '0x%08x' "$id")"
+    for _ in $(seq 200); do
+        ids=$(search_windows "$title")
+        if ! grep -qx "$id" <<<"$ids" && [ -n "$ids" ]; then
+            head -n1 <<<"$ids"
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
 }
 
 # wait_gone PID [SECONDS]: waits for a process to end.

@@ -41,14 +41,7 @@ wait_window "$MAIN" 15 >/dev/null || fail "no start after kill -9"
 # Closing the main window shows the exit window; closing that ends the program. Both carry the
 # same title, so each is closed by its window id.
 main_id=$(wait_window "$MAIN" 5) || fail "no main window"
-wmctrl -i -c "$(printf '0x%08x' "$main_id")"
-exit_id=
-for _ in $(seq 200); do
-    exit_id=$(xdotool search --onlyvisible --name "^${MAIN}\$" 2>/dev/null | grep -vx "$main_id" | head -n1 || true)
-    [ -n "$exit_id" ] && break
-    sleep 0.05
-done
-[ -n "$exit_id" ] || fail "closing the main window showed no exit window"
+exit_id=$(close_for_exit_window "$main_id") || fail "closing the main window showed no exit window"
 alive "$third" || fail "closing the main window ended the program at once"
 wait_count "$MAIN" 1 || fail "the main window stayed on screen beside the exit window"
 shot startup-exit-window

@@ -30,12 +30,8 @@ alive "$APP_PID" || fail "a page item without a browser ended the program"
 shot web-no-browser
 
 # Still working: closing the main window shows the exit window, whose "E&xit" ends the program.
-wmctrl -c "$MAIN"
-for _ in $(seq 100); do
-    [ "$(count_windows "$MAIN")" -ge 1 ] && break
-    sleep 0.05
-done
-[ "$(count_windows "$MAIN")" -eq 1 ] || fail "exit window did not appear"
+close_for_exit_window "$main" >/dev/null || fail "exit window did not appear"
+wait_count "$MAIN" 1 || fail "more than the exit window on screen"
 sleep 0.3
 xdotool key --clearmodifiers alt+x
 wait_gone "$APP_PID" 10 || fail "E&xit did not end the program"

@@ -10,11 +10,9 @@ SETTINGS=$XDG_CONFIG_HOME/KavoraFreeTattvas.conf
 
 # Ends the program through its own windows: close the main window, then "E&xit".
 leave() {
-    wmctrl -c "$MAIN"
-    for _ in $(seq 100); do
-        [ "$(count_windows "$MAIN")" -ge 1 ] && break
-        sleep 0.05
-    done
+    local main
+    main=$(wait_window "$MAIN" 10) || fail "no main window to close"
+    close_for_exit_window "$main" >/dev/null || fail "exit window did not appear"
     sleep 0.3
     xdotool key --clearmodifiers alt+x
     wait_gone "$APP_PID" 10 || fail "the program did not end"
