@@ -1,29 +1,20 @@
 // The stored look of the card window and the session window, read back from the real widgets.
 #include "resources/pictures/Pictures.h"
 #include "tests/card/CardFixture.h"
+#include "tests/fakes/LayoutChecks.h"
 #include "windows/frmFullScreen.h"
 
-#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 
 using namespace kavora;
+using kavora::test::addControl;
 using kavora::test::proceedTo;
 using kavora::test::samePicture;
 using kavora::test::TestApp;
 
 namespace {
-
-// The named control that holds the focus.
-QString focusedControl(QWidget *window)
-{
-    for (QWidget *w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    }
-    return {};
-}
 
 // A card as "Proceed" shows it, so that the window is active for keys.
 frmDisplay &shownCard(TestApp &app)
@@ -50,16 +41,10 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmDisplay &card = proceedTo(app, 0, {0});
-        QCOMPARE(card.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
-        QCOMPARE(card.centralWidget()->size(), QSize(634, 490));
-        QCOMPARE(card.minimumSize(), card.maximumSize());
-        QVERIFY(!(card.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(card.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(card.windowFlags() & Qt::WindowCloseButtonHint);
+        test::checkFixedWindow(&card, QStringLiteral("Kavora Tattvas v1.15"), QSize(634, 490));
         QCOMPARE(card.palette().color(QPalette::Window).name(), QStringLiteral("#280f4f"));
         QCOMPARE(card.font().pointSizeF(), 8.25);
         QVERIFY(!card.font().bold());
-        QVERIFY(!card.windowIcon().isNull());
     }
 
     void cardWindow_opensCentred()
@@ -75,17 +60,7 @@ private Q_SLOTS:
 
     void cardControls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("container");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("rect"); // logical pixels in the container; an empty size: sized to text
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("underline");
-        QTest::addColumn<QString>("fore"); // text colour, "" when not given
-        QTest::addColumn<QString>("back"); // fill colour, "" when transparent or not given
-        QTest::addColumn<bool>("sizesToText");
+        test::addControlColumns();
 
         const QString promo = QStringLiteral("The Most Popular Online Zenthar Discussion Board. Best Resource For "
                                              "Everything Zenthar. Visit www.quillora.example Now");
@@ -97,118 +72,59 @@ private Q_SLOTS:
             "fully branded for your website. Click here for more details.");
         const QString system = QApplication::palette().color(QPalette::Base).name();
 
-        auto row = [](const char *name, const char *in, const char *kind, QRect r, const QString &text, double pt,
-                      bool b, bool u, const char *fore, const QString &back, bool autoSize = false) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(in) << QString::fromLatin1(kind)
-                                << r << text << pt << b << u << QString::fromLatin1(fore) << back << autoSize;
-        };
         const QString none;
         const QString purple = QStringLiteral("#280f4f");
         const QString face = QStringLiteral("#e0e0e0");
         const char *label = "kavora::Label";
         const char *caption = "#ffff80";
         // clang-format off
-        row("Frame2", "client", "QGroupBox", {0, 0, 633, 41}, "", 8.25, false, false, "", purple);
-        row("Label61", "Frame2", label, {9, 8, 616, 31}, promo, 9, true, true, "#00ff00", none);
-        row("Frame1", "client", "QGroupBox", {0, 40, 633, 409}, "", 8.25, false, false, "", purple);
-        row("picTattwa", "Frame1", "kavora::PictureBox", {256, 24, 122, 122}, "", 8.25, false, false, "", system);
-        row("lblName", "Frame1", label, {282, 152, 71, 18}, "lblName", 12, true, false, "#00ffff", none, true);
-        row("Frame3", "Frame1", "QGroupBox", {8, 184, 617, 161}, "Instructions", 8.25, true, false, "#00ffff", purple);
-        row("Frame4", "Frame1", "QGroupBox", {8, 344, 617, 57}, "", 8.25, false, false, "", purple);
-        row("cmdStartSession", "Frame4", "QPushButton", {16, 16, 425, 31}, "Start Session", 8.25, true, false, "", face);
-        row("cmdBack", "Frame4", "QPushButton", {448, 16, 73, 31}, "&Back", 8.25, true, false, "", face);
-        row("cmdExit", "Frame4", "QPushButton", {528, 16, 81, 31}, "&Exit", 8.25, true, false, "", face);
-        row("Frame5", "client", "QGroupBox", {0, 448, 633, 41}, "", 8.25, false, false, "", purple);
-        row("lblFullBrand", "Frame5", label, {8, 10, 607, 27}, fullBrand, 8.25, true, true, "#00ff00", purple);
-        row("lblCobrand", "Frame5", label, {8, 10, 607, 27}, cobrand, 8.25, true, true, "#00ff00", purple);
+        addControl("Frame2", "client", "QGroupBox", {0, 0, 633, 41}, "", 8.25, false, false, "", purple);
+        addControl("Label61", "Frame2", label, {9, 8, 616, 31}, promo, 9, true, true, "#00ff00", none);
+        addControl("Frame1", "client", "QGroupBox", {0, 40, 633, 409}, "", 8.25, false, false, "", purple);
+        addControl("picTattwa", "Frame1", "kavora::PictureBox", {256, 24, 122, 122}, "", 8.25, false, false, "", system);
+        addControl("lblName", "Frame1", label, {282, 152, 71, 18}, "lblName", 12, true, false, "#00ffff", none, true);
+        addControl("Frame3", "Frame1", "QGroupBox", {8, 184, 617, 161}, "Instructions", 8.25, true, false, "#00ffff", purple);
+        addControl("Frame4", "Frame1", "QGroupBox", {8, 344, 617, 57}, "", 8.25, false, false, "", purple);
+        addControl("cmdStartSession", "Frame4", "QPushButton", {16, 16, 425, 31}, "Start Session", 8.25, true, false, "", face);
+        addControl("cmdBack", "Frame4", "QPushButton", {448, 16, 73, 31}, "&Back", 8.25, true, false, "", face);
+        addControl("cmdExit", "Frame4", "QPushButton", {528, 16, 81, 31}, "&Exit", 8.25, true, false, "", face);
+        addControl("Frame5", "client", "QGroupBox", {0, 448, 633, 41}, "", 8.25, false, false, "", purple);
+        addControl("lblFullBrand", "Frame5", label, {8, 10, 607, 27}, fullBrand, 8.25, true, true, "#00ff00", purple);
+        addControl("lblCobrand", "Frame5", label, {8, 10, 607, 27}, cobrand, 8.25, true, true, "#00ff00", purple);
 
-        row("Label3", "Frame1", label, {77, 16, 88, 13}, "English Name", 8.25, true, true, caption, none, true);
-        row("Label4", "Frame1", label, {72, 59, 99, 13}, "Representation", 8.25, true, true, caption, none, true);
-        row("Label5", "Frame1", label, {101, 101, 40, 13}, "Shape", 8.25, true, true, caption, none, true);
-        row("Label6", "Frame1", label, {80, 144, 82, 13}, "Energy Type", 8.25, true, true, caption, none, true);
-        row("Label7", "Frame1", label, {480, 16, 34, 13}, "Color", 8.25, true, true, caption, none, true);
-        row("Label8", "Frame1", label, {479, 59, 36, 13}, "Taste", 8.25, true, true, caption, none, true);
-        row("Label9", "Frame1", label, {469, 101, 57, 13}, "Principle", 8.25, true, true, caption, none, true);
-        row("Label10", "Frame1", label, {479, 144, 37, 13}, "Chant", 8.25, true, true, caption, none, true);
-        row("lblEnglishName", "Frame1", label, {71, 32, 100, 13}, "lblEnglishName", 8.25, true, false, "#ffffff", none, true);
-        row("lblRepresentation", "Frame1", label, {32, 72, 187, 29}, "lblRepresentation", 8.25, true, false, "#ffffff", none);
-        row("lblShape", "Frame1", label, {93, 120, 56, 13}, "lblShape", 8.25, true, false, "#ffffff", none, true);
-        row("lblEnergyType", "Frame1", label, {74, 160, 94, 13}, "lblEnergyType", 8.25, true, false, "#ffffff", none, true);
-        row("lblColor", "Frame1", label, {472, 32, 50, 13}, "lblColor", 8.25, true, false, "#ffffff", none, true);
-        row("lblTaste", "Frame1", label, {471, 80, 52, 13}, "lblTaste", 8.25, true, false, "#ffffff", none, true);
-        row("lblPrinciple", "Frame1", label, {461, 120, 73, 13}, "lblPrinciple", 8.25, true, false, "#ffffff", none, true);
-        row("lblChant", "Frame1", label, {471, 160, 53, 13}, "lblChant", 8.25, true, false, "#ffffff", none, true);
+        addControl("Label3", "Frame1", label, {77, 16, 88, 13}, "English Name", 8.25, true, true, caption, none, true);
+        addControl("Label4", "Frame1", label, {72, 59, 99, 13}, "Representation", 8.25, true, true, caption, none, true);
+        addControl("Label5", "Frame1", label, {101, 101, 40, 13}, "Shape", 8.25, true, true, caption, none, true);
+        addControl("Label6", "Frame1", label, {80, 144, 82, 13}, "Energy Type", 8.25, true, true, caption, none, true);
+        addControl("Label7", "Frame1", label, {480, 16, 34, 13}, "Color", 8.25, true, true, caption, none, true);
+        addControl("Label8", "Frame1", label, {479, 59, 36, 13}, "Taste", 8.25, true, true, caption, none, true);
+        addControl("Label9", "Frame1", label, {469, 101, 57, 13}, "Principle", 8.25, true, true, caption, none, true);
+        addControl("Label10", "Frame1", label, {479, 144, 37, 13}, "Chant", 8.25, true, true, caption, none, true);
+        addControl("lblEnglishName", "Frame1", label, {71, 32, 100, 13}, "lblEnglishName", 8.25, true, false, "#ffffff", none, true);
+        addControl("lblRepresentation", "Frame1", label, {32, 72, 187, 29}, "lblRepresentation", 8.25, true, false, "#ffffff", none);
+        addControl("lblShape", "Frame1", label, {93, 120, 56, 13}, "lblShape", 8.25, true, false, "#ffffff", none, true);
+        addControl("lblEnergyType", "Frame1", label, {74, 160, 94, 13}, "lblEnergyType", 8.25, true, false, "#ffffff", none, true);
+        addControl("lblColor", "Frame1", label, {472, 32, 50, 13}, "lblColor", 8.25, true, false, "#ffffff", none, true);
+        addControl("lblTaste", "Frame1", label, {471, 80, 52, 13}, "lblTaste", 8.25, true, false, "#ffffff", none, true);
+        addControl("lblPrinciple", "Frame1", label, {461, 120, 73, 13}, "lblPrinciple", 8.25, true, false, "#ffffff", none, true);
+        addControl("lblChant", "Frame1", label, {471, 160, 53, 13}, "lblChant", 8.25, true, false, "#ffffff", none, true);
 
-        row("Label11", "Frame3", label, {40, 16, 0, 0}, "1. Select a goal.", 8.25, true, false, "#ffc0c0", none, true);
-        row("Label12", "Frame3", label, {40, 40, 0, 0}, "2. Concentrate on the Image at the centre of the screen.", 8.25, true, false, "#00ffff", none, true);
-        row("Label13", "Frame3", label, {40, 64, 0, 0}, "3. Do not Blink your eyes for as long as you can.", 8.25, true, false, "#ffe0c0", none, true);
-        row("Label14", "Frame3", label, {40, 88, 0, 0}, "4. Slowly the Image will seem to start floating.", 8.25, true, false, "#ffffc0", none, true);
-        row("Label15", "Frame3", label, {40, 112, 0, 0}, "5. Close your eyes and see the complementary image for as long as you can.", 8.25, true, false, "#c0c0ff", none, true);
-        row("Label16", "Frame3", label, {40, 136, 0, 0}, "6. Feel the desire for your goal increase and the happiness you will achieve.", 8.25, true, false, "#ffc0ff", none, true);
+        addControl("Label11", "Frame3", label, {40, 16, 0, 0}, "1. Select a goal.", 8.25, true, false, "#ffc0c0", none, true);
+        addControl("Label12", "Frame3", label, {40, 40, 0, 0}, "2. Concentrate on the Image at the centre of the screen.", 8.25, true, false, "#00ffff", none, true);
+        addControl("Label13", "Frame3", label, {40, 64, 0, 0}, "3. Do not Blink your eyes for as long as you can.", 8.25, true, false, "#ffe0c0", none, true);
+        addControl("Label14", "Frame3", label, {40, 88, 0, 0}, "4. Slowly the Image will seem to start floating.", 8.25, true, false, "#ffffc0", none, true);
+        addControl("Label15", "Frame3", label, {40, 112, 0, 0}, "5. Close your eyes and see the complementary image for as long as you can.", 8.25, true, false, "#c0c0ff", none, true);
+        addControl("Label16", "Frame3", label, {40, 136, 0, 0}, "6. Feel the desire for your goal increase and the happiness you will achieve.", 8.25, true, false, "#ffc0ff", none, true);
         // clang-format on
     }
     void cardControls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, container);
-        QFETCH(QString, kind);
-        QFETCH(QRect, rect);
-        QFETCH(QString, text);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, underline);
-        QFETCH(QString, fore);
-        QFETCH(QString, back);
-        QFETCH(bool, sizesToText);
-
+        QFETCH(test::ExpectedControl, control);
         TestApp app;
         app.start();
-        frmDisplay &card = app.forms.Display(); // as stored, before anything writes it
-        QWidget *w = card.findChild<QWidget *>(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->parentWidget()->objectName(), container);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-        QCOMPARE(w->pos(), rect.topLeft());
-        if (sizesToText) {
-            QCOMPARE(w->size(), w->sizeHint());
-            if (!rect.isEmpty()) {
-                // In the face that stands in for Verdana: near the design's size.
-                QVERIFY2(qAbs(w->width() - rect.width()) <= rect.width() / 6 + 2,
-                         qPrintable(QString::number(w->width())));
-                QVERIFY2(qAbs(w->height() - rect.height()) <= 3, qPrintable(QString::number(w->height())));
-            }
-            // A line each: nothing wraps, nothing leaves its container.
-            QVERIFY(!qobject_cast<QLabel *>(w)->wordWrap());
-            QVERIFY(w->geometry().right() < w->parentWidget()->width());
-        } else {
-            QCOMPARE(w->size(), rect.size());
-        }
-
-        QString actualText;
-        if (auto *l = qobject_cast<QLabel *>(w); l && !qobject_cast<PictureBox *>(w))
-            actualText = l->text();
-        else if (auto *button = qobject_cast<QPushButton *>(w))
-            actualText = button->text();
-        else if (auto *box = qobject_cast<QGroupBox *>(w))
-            actualText = box->title();
-        QCOMPARE(actualText, text);
-
-        QCOMPARE(w->font().pointSizeF(), points);
-        QCOMPARE(w->font().bold(), bold);
-        QCOMPARE(w->font().underline(), underline);
-        const QString family = QFontInfo(w->font()).family();
-        QVERIFY2(family == QLatin1String("Verdana") || family == QLatin1String("DejaVu Sans"), qPrintable(family));
-
-        if (!fore.isEmpty())
-            QCOMPARE(w->palette().color(QPalette::WindowText).name(), fore);
-        if (!back.isEmpty()) {
-            const QPalette::ColorRole role = qobject_cast<QPushButton *>(w) ? QPalette::Button : QPalette::Window;
-            QCOMPARE(w->palette().color(role).name(), back);
-            if (role == QPalette::Window)
-                QVERIFY(w->autoFillBackground());
-        } else if (qobject_cast<Label *>(w)) {
-            QVERIFY2(!w->autoFillBackground(), "a transparent label fills nothing");
-        }
+        // As stored, before anything writes it; in the face that stands in for Verdana, a label sized to its
+        // text is near the design's size.
+        test::checkControl(&app.forms.Display(), control, {.textWidthSlack = 2});
     }
 
     void cardLabels_alignAndWrap()
@@ -225,9 +141,7 @@ private Q_SLOTS:
         for (const char *name : {"Label61", "lblRepresentation", "lblCobrand", "lblFullBrand"}) {
             auto *label = card.findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY2(label->wordWrap(), name);
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-            QVERIFY2(needed.height() <= label->height(), name);
+            QVERIFY2(test::textFits(label), name);
         }
         for (const char *name : {"Label3", "Label11", "Label16"})
             QVERIFY(!(card.findChild<QLabel *>(QString::fromLatin1(name))->alignment() & Qt::AlignHCenter));
@@ -307,15 +221,9 @@ private Q_SLOTS:
         QCOMPARE(money->text(), QStringLiteral("Make Money &Online"));
         QVERIFY(card.findChild<QAction *>(QStringLiteral("mnuDonate"))->menu() == nullptr);
 
-        auto items = [&](const char *menu) {
-            QStringList texts;
-            for (QAction *a : card.findChild<QMenu *>(QString::fromLatin1(menu))->actions())
-                texts << (a->isSeparator() ? QStringLiteral("-") : a->text()) + QLatin1Char(':') + a->objectName();
-            return texts;
-        };
-        QCOMPARE(items("mnuFile"),
+        QCOMPARE(test::menuItems(&card, QStringLiteral("mnuFile")),
                  (QStringList{"Start Session:mnuStartSession", "&Back:mnuFileBack", "E&xit:mnuExit"}));
-        QCOMPARE(items("mnuHelp"),
+        QCOMPARE(test::menuItems(&card, QStringLiteral("mnuHelp")),
                  (QStringList{"&Online Help:mnuOnline", "&Visit Us Online:mnuVisit", "-:mnuFileSep1",
                               "&Check for Software Update:mnuUpdate", "-:mnuFileSep2", "&About Software:mnuAbout"}));
         for (QAction *a : card.findChildren<QAction *>()) {
@@ -330,12 +238,8 @@ private Q_SLOTS:
         app.start();
         frmDisplay &card = shownCard(app);
         card.picTattwa->setFocus();
-        QStringList visited{focusedControl(&card)};
-        for (int i = 0; i < 4; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << focusedControl(&card);
-        }
-        QCOMPARE(visited, (QStringList{"picTattwa", "cmdBack", "cmdExit", "cmdStartSession", "picTattwa"}));
+        QCOMPARE(test::tabOrder(&card, 4),
+                 (QStringList{"picTattwa", "cmdBack", "cmdExit", "cmdStartSession", "picTattwa"}));
     }
 
     void keys_pressTheirButton_data()

@@ -1,5 +1,6 @@
 #include "DeploymentConfig.h"
 #include "resources/pictures/Pictures.h"
+#include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
 #include "windows/Controls.h"
@@ -50,12 +51,7 @@ private Q_SLOTS:
         QCOMPARE(about.windowModality(), Qt::ApplicationModal);
         // A dialog: no button of its own on the taskbar.
         QCOMPARE(about.windowType(), Qt::Dialog);
-        QCOMPARE(about.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
-        QVERIFY(!about.windowIcon().isNull());
-        QVERIFY(!(about.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(about.windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(about.centralWidget()->size(), QSize(423, 264));
-        QCOMPARE(about.minimumSize(), about.maximumSize());
+        test::checkFixedWindow(&about, QStringLiteral("Kavora Tattvas v1.15"), QSize(423, 264));
         QCOMPARE(about.focusWidget(), about.cmdOK);
         QCOMPARE(TestApp::visibleWindows(), (QStringList{"frmAbout", "frmMain"}));
     }
@@ -113,19 +109,7 @@ private Q_SLOTS:
 
     void controls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("kind");
-        // Logical pixels in the client area. A label that sizes itself to its text keeps its left and top; its width
-        // depends on the face that stands in for Verdana (and on the vendor's address), its height hardly at all.
-        QTest::addColumn<QRect>("rect");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("underline");
-        QTest::addColumn<QString>("fore");
-        QTest::addColumn<QString>("back"); // "" for transparent
-        QTest::addColumn<bool>("sizesToText");
-        QTest::addColumn<bool>("wraps");
+        test::addControlColumns();
 
         const QString description =
             QStringLiteral(
@@ -139,10 +123,14 @@ private Q_SLOTS:
         const QString systemWindow = QApplication::palette().color(QPalette::Base).name();
 
         // clang-format off
+        // Logical pixels in the client area. A label that sizes itself to its text keeps its left and top; its width
+        // depends on the face that stands in for Verdana (and on the vendor's address), its height hardly at all.
+        // Points 0: no text, the font is not checked.
         const auto row = [](const char *name, const char *kind, QRect r, const QString &text, double pt, bool b, bool u,
                             const char *fore, const QString &back, bool autoSize, bool wraps) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << r << text << pt << b << u
-                                << QString::fromLatin1(fore) << back << autoSize << wraps;
+            test::addControl({.name = name, .container = "client", .kind = kind, .rect = r, .text = text, .points = pt,
+                              .bold = b, .underline = u, .fore = fore, .back = back, .sizesToText = autoSize,
+                              .wraps = wraps});
         };
         row("picIcon",     "kavora::PictureBox", {10, 10, 34, 34},    "",                                               0,    false, false, "",        systemWindow, false, false);
         row("Label2",      "kavora::Label",      {64, 19, 126, 16},   "Kavora Tattvas v1.15",                           9.75, true,  false, "#ffff80", "",           true,  false);
@@ -156,60 +144,15 @@ private Q_SLOTS:
     }
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, kind);
-        QFETCH(QRect, rect);
-        QFETCH(QString, text);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, underline);
-        QFETCH(QString, fore);
-        QFETCH(QString, back);
-        QFETCH(bool, sizesToText);
-        QFETCH(bool, wraps);
-
+        QFETCH(test::ExpectedControl, control);
         TestApp app;
         frmAbout &about = openAbout(app);
-        QWidget *w = about.findChild<QWidget *>(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->parentWidget(), about.centralWidget());
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-        QCOMPARE(w->pos(), rect.topLeft());
-        if (sizesToText) {
-            QCOMPARE(w->size(), w->sizeHint());
-            QVERIFY2(qAbs(w->height() - rect.height()) <= 3, qPrintable(QString::number(w->height())));
-        } else {
-            QCOMPARE(w->size(), rect.size());
-        }
-        QVERIFY2(w->geometry().right() < about.centralWidget()->width() || name == QLatin1String("Line2"),
+        test::checkControl(&about, control, {.labelAlignment = Qt::AlignLeft});
+        if (QTest::currentTestFailed())
+            return;
+        const QWidget *w = about.findChild<QWidget *>(control.name);
+        QVERIFY2(w->geometry().right() < about.centralWidget()->width() || control.name == QLatin1String("Line2"),
                  "inside the window");
-
-        if (auto *label = qobject_cast<Label *>(w)) {
-            QCOMPARE(label->text(), text);
-            QCOMPARE(label->wordWrap(), wraps);
-            QVERIFY(label->alignment() & Qt::AlignLeft);
-            QVERIFY2(!label->autoFillBackground(), "transparent");
-            if (wraps) {
-                const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap, label->text());
-                QVERIFY2(needed.height() <= label->height(), "every line fits");
-            }
-        } else if (auto *button = qobject_cast<QPushButton *>(w)) {
-            QCOMPARE(button->text(), text);
-        }
-        if (points > 0) {
-            QCOMPARE(w->font().pointSizeF(), points);
-            QCOMPARE(w->font().bold(), bold);
-            QCOMPARE(w->font().underline(), underline);
-            QCOMPARE(w->font().family(), QStringLiteral("Verdana"));
-        }
-        if (!fore.isEmpty())
-            QCOMPARE(w->palette().color(QPalette::WindowText).name(), fore);
-        if (!back.isEmpty()) {
-            const QPalette::ColorRole role = qobject_cast<QPushButton *>(w) ? QPalette::Button : QPalette::Window;
-            QCOMPARE(w->palette().color(role).name(), back);
-            if (role == QPalette::Window)
-                QVERIFY(w->autoFillBackground());
-        }
     }
 
     void window_hasItsGroundFontAndIcon()

@@ -1,4 +1,5 @@
 #include "resources/pictures/Pictures.h"
+#include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
 #include "windows/Controls.h"
@@ -6,7 +7,6 @@
 #include "windows/frmMain.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,31 +22,6 @@ frmExit &exitShown(TestApp &app)
     app.start();
     app.forms.Main().close();
     return app.forms.Exit();
-}
-
-QString textOf(QWidget *w)
-{
-    if (auto *label = qobject_cast<Label *>(w))
-        return label->text();
-    if (auto *button = qobject_cast<QPushButton *>(w))
-        return button->text();
-    if (auto *box = qobject_cast<QGroupBox *>(w))
-        return box->title();
-    if (auto *edit = qobject_cast<QLineEdit *>(w))
-        return edit->text();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(w))
-        return edit->toPlainText();
-    return {};
-}
-
-// The named control that holds the focus.
-QString focusedControl()
-{
-    for (QWidget *w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    }
-    return {};
 }
 
 } // namespace
@@ -65,11 +40,7 @@ private Q_SLOTS:
     {
         TestApp app;
         frmExit &exit = exitShown(app);
-        QCOMPARE(exit.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
-        QCOMPARE(exit.centralWidget()->size(), QSize(741, 315));
-        QCOMPARE(exit.minimumSize(), exit.maximumSize());
-        QVERIFY(!(exit.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(exit.windowFlags() & Qt::WindowCloseButtonHint);
+        test::checkFixedWindow(&exit, QStringLiteral("Kavora Tattvas v1.15"), QSize(741, 315));
         QCOMPARE(exit.windowType(), Qt::Window);
         QCOMPARE(exit.palette().color(QPalette::Window).name(), QStringLiteral("#ffffff"));
         QCOMPARE(exit.font().family(), QStringLiteral("MS Sans Serif"));
@@ -81,20 +52,7 @@ private Q_SLOTS:
 
     void controls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("container");
-        QTest::addColumn<QString>("kind");
-        // Logical pixels in the container. A label that sizes itself to its text keeps its left and top.
-        QTest::addColumn<QRect>("rect");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("face");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("underline");
-        QTest::addColumn<QString>("fore"); // "" when the control's default
-        QTest::addColumn<QString>("back"); // "" for transparent or the default
-        QTest::addColumn<bool>("sizesToText");
-        QTest::addColumn<bool>("wraps");
+        test::addControlColumns();
 
         const QString d = vendorDomain();
         const QString secondAppeal =
@@ -118,12 +76,12 @@ private Q_SLOTS:
         const QString defaultText = QApplication::palette().color(QPalette::WindowText).name();
 
         // clang-format off
+        // Logical pixels in the container; a label that sizes itself to its text keeps its left and top. Colours:
+        // "" for the control's default, or transparent.
         const auto row = [](const char *name, const char *in, const char *kind, QRect r, const QString &text,
                             const char *face, double pt, bool b, bool u, const QString &fore, const QString &back,
                             bool autoSize, bool wraps) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(in) << QString::fromLatin1(kind)
-                                << r << text << QString::fromLatin1(face) << pt << b << u << fore << back << autoSize
-                                << wraps;
+            test::addControl({name, in, kind, r, text, pt, b, u, fore, back, autoSize, wraps, face});
         };
         const char *sans = "MS Sans Serif";
         const char *verdana = "Verdana";
@@ -146,58 +104,19 @@ private Q_SLOTS:
     }
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, container);
-        QFETCH(QString, kind);
-        QFETCH(QRect, rect);
-        QFETCH(QString, text);
-        QFETCH(QString, face);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, underline);
-        QFETCH(QString, fore);
-        QFETCH(QString, back);
-        QFETCH(bool, sizesToText);
-        QFETCH(bool, wraps);
-
+        QFETCH(test::ExpectedControl, control);
         TestApp app;
         frmExit &exit = exitShown(app);
-        QWidget *w = exit.findChild<QWidget *>(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->parentWidget()->objectName(), container);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-        QCOMPARE(w->pos(), rect.topLeft());
-        if (sizesToText) {
-            QCOMPARE(w->size(), w->sizeHint());
-            QVERIFY2(qAbs(w->height() - rect.height()) <= 3, qPrintable(QString::number(w->height())));
-        } else {
-            QCOMPARE(w->size(), rect.size());
-        }
-        QCOMPARE(textOf(w), text);
-
-        QCOMPARE(w->font().family(), face);
-        QCOMPARE(w->font().pointSizeF(), points);
-        QCOMPARE(w->font().bold(), bold);
-        QCOMPARE(w->font().underline(), underline);
-
-        const bool button = qobject_cast<QPushButton *>(w);
-        if (!fore.isEmpty())
-            QCOMPARE(w->palette().color(button ? QPalette::ButtonText : QPalette::WindowText).name(), fore);
-        if (!back.isEmpty()) {
-            QCOMPARE(w->palette().color(QPalette::Window).name(), back);
-            QVERIFY(w->autoFillBackground());
-        }
-        if (auto *label = qobject_cast<Label *>(w)) {
-            QVERIFY2(!label->autoFillBackground(), "transparent");
-            QCOMPARE(label->wordWrap(), wraps);
-            QVERIFY(label->alignment() & Qt::AlignLeft);
-        }
-        if (button || qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
+        test::checkControl(&exit, control, {.labelAlignment = Qt::AlignLeft});
+        if (QTest::currentTestFailed())
+            return;
+        QWidget *w = exit.findChild<QWidget *>(control.name);
+        if (qobject_cast<QPushButton *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPlainTextEdit *>(w)) {
             // The system's colours, whatever the frame around them shows.
             const QPalette system = QApplication::palette(w);
             for (auto role : {QPalette::Button, QPalette::Base, QPalette::Text})
                 QCOMPARE(w->palette().color(role), system.color(role));
-            if (fore.isEmpty())
+            if (control.fore.isEmpty())
                 QCOMPARE(w->palette().color(QPalette::ButtonText), system.color(QPalette::ButtonText));
         }
     }
@@ -215,11 +134,8 @@ private Q_SLOTS:
         QVERIFY(exit.Label2->font().bold());
         QVERIFY(exit.Label2->wordWrap());
         QVERIFY(!exit.Label2->autoFillBackground());
-        for (int r = 0; r < 4; ++r) {
-            const QRect needed =
-                exit.Label2->fontMetrics().boundingRect(exit.Label2->rect(), Qt::TextWordWrap, frmExit::appealText(r));
-            QVERIFY2(needed.height() <= exit.Label2->height(), "every appeal fits");
-        }
+        for (int r = 0; r < 4; ++r)
+            QVERIFY2(test::textFits(exit.Label2, frmExit::appealText(r)), "every appeal fits");
     }
 
     void everyVisibleControl_liesInsideItsFrame()
@@ -281,13 +197,9 @@ private Q_SLOTS:
         frmExit &exit = exitShown(app);
         exit.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&exit));
-        QStringList visited{focusedControl()};
-        for (int i = 0; i < 9; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << focusedControl();
-        }
-        QCOMPARE(visited, (QStringList{"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail",
-                                       "txtFriendEmail", "txtFriendName", "txtMessage", "cmdClose"}));
+        QCOMPARE(test::tabOrder(&exit, 9),
+                 (QStringList{"cmdClose", "Check1", "Picture1", "txtName", "cmdSubmit", "txtEmail", "txtFriendEmail",
+                              "txtFriendName", "txtMessage", "cmdClose"}));
     }
 };
 

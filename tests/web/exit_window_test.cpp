@@ -1,3 +1,4 @@
+#include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
@@ -35,13 +36,6 @@ frmExit &exitActive(TestApp &app)
     if (!QTest::qWaitForWindowActive(&exit))
         qWarning("the exit window did not become active");
     return exit;
-}
-
-QString textOf(QWidget *box)
-{
-    if (auto *edit = qobject_cast<QLineEdit *>(box))
-        return edit->text();
-    return qobject_cast<QPlainTextEdit *>(box)->toPlainText();
 }
 
 void setTextOf(QWidget *box, const QString &text)
@@ -252,11 +246,11 @@ private Q_SLOTS:
             setTextOf(widget, before);
         widget->setFocus(Qt::TabFocusReason);
         QCOMPARE(QApplication::focusWidget(), widget);
-        QCOMPARE(textOf(widget), afterFocus);
+        QCOMPARE(test::controlText(widget), afterFocus);
         if (typed != QLatin1String("-"))
             setTextOf(widget, typed);
         exit.cmdClose->setFocus(Qt::TabFocusReason);
-        QCOMPARE(textOf(widget), afterLeaving);
+        QCOMPARE(test::controlText(widget), afterLeaving);
         QCOMPARE(app.fakes.messages.shown.size(), 0);
     }
 
@@ -296,7 +290,7 @@ private Q_SLOTS:
         setTextOf(widget, QString());
         widget->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(widget, QStringLiteral("ab"));
-        const QString before = textOf(widget);
+        const QString before = test::controlText(widget);
         // A message box takes the focus while it is up.
         app.fakes.messages.onShow = [&](const test::RecordedMessage &) { exit.cmdClose->setFocus(); };
 
@@ -309,11 +303,11 @@ private Q_SLOTS:
             QCOMPARE(shown.title, QStringLiteral("Kavora Tattvas"));
             QCOMPARE(shown.icon, MessageIcon::Critical);
             QCOMPARE(shown.buttons, MessageButtons::Ok);
-            QCOMPARE(textOf(widget), before);
+            QCOMPARE(test::controlText(widget), before);
             QCOMPARE(QApplication::focusWidget(), widget);
         } else {
             QCOMPARE(app.fakes.messages.shown.size(), 0);
-            QCOMPARE(textOf(widget), before + u' ');
+            QCOMPARE(test::controlText(widget), before + u' ');
         }
     }
 

@@ -1,35 +1,16 @@
+#include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 #include "windows/Controls.h"
 #include "windows/frmMain.h"
 
-#include <QComboBox>
-#include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
 using namespace kavora;
+using kavora::test::addControl;
 using kavora::test::TestApp;
-
-namespace {
-
-QWidget *control(QWidget *window, const QString &name)
-{
-    return window->findChild<QWidget *>(name);
-}
-
-// The named control that holds the focus (the edit field of a combo box counts as the combo box).
-QString focusedControl(QWidget *window)
-{
-    for (QWidget *w = window->focusWidget(); w && w != window; w = w->parentWidget()) {
-        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
-            return w->objectName();
-    }
-    return {};
-}
-
-} // namespace
 
 class MainLayoutTest : public QObject {
     Q_OBJECT
@@ -39,29 +20,13 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmMain &main = app.forms.Main();
-        QCOMPARE(main.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
-        QCOMPARE(main.centralWidget()->size(), QSize(601, 434));
-        QCOMPARE(main.minimumSize(), main.maximumSize());
-        QVERIFY(!(main.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(main.windowFlags() & Qt::WindowCloseButtonHint);
+        test::checkFixedWindow(&main, QStringLiteral("Kavora Tattvas v1.15"), QSize(601, 434));
         QCOMPARE(main.palette().color(QPalette::Window), QColor(0x28, 0x0F, 0x4F));
-        QVERIFY(!main.windowIcon().isNull());
     }
 
     void controls_data()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("container");
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("rect"); // logical pixels in the container
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("points");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<bool>("underline");
-        QTest::addColumn<QString>("fore"); // text colour, "" when not given
-        QTest::addColumn<QString>("back"); // fill colour, "" when transparent / not given
-        QTest::addColumn<bool>("sizesToText");
+        test::addControlColumns();
 
         const QString promo = QStringLiteral("The Most Popular Online Zenthar Discussion Board. Best Resource For "
                                              "Everything Zenthar. Visit www.quillora.example Now");
@@ -78,98 +43,36 @@ private Q_SLOTS:
             "fully branded for your website. Click here for more details.");
 
         // clang-format off
-        auto row = [](const char *name, const char *in, const char *kind, QRect r, const QString &text, double pt,
-                      bool b, bool u, const char *fore, const char *back, bool autoSize = false) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(in) << QString::fromLatin1(kind)
-                                << r << text << pt << b << u << QString::fromLatin1(fore) << QString::fromLatin1(back)
-                                << autoSize;
-        };
-        row("Frame2", "client", "QGroupBox", {0, 0, 601, 41}, "", 8.25, false, false, "", "#280f4f");
-        row("Label61", "Frame2", "kavora::Label", {8, 8, 584, 29}, promo, 9, true, true, "#00ff00", "");
-        row("Frame1", "client", "QGroupBox", {0, 40, 601, 313}, "", 8.25, false, false, "", "#280f4f");
-        row("Frame3", "Frame1", "QGroupBox", {8, 8, 585, 137}, "Settings", 8.25, true, false, "#ffff80", "#280f4f");
-        row("Label2", "Frame3", "kavora::Label", {16, 24, 121, 13}, "Choose The Tattva", 8.25, true, true, "#ffff80", "", true);
-        row("Label1", "Frame3", "kavora::Label", {16, 64, 121, 13}, "Choose Sub Tattva", 8.25, true, true, "#ffff80", "", true);
-        row("Label3", "Frame3", "kavora::Label", {16, 104, 117, 13}, "Set Time Duration", 8.25, true, true, "#ffff80", "", true);
-        row("cmbTattwaElement", "Frame3", "QComboBox", {152, 24, 161, 21}, "Akasha", 8.25, true, false, "", "#ffffff");
-        row("lstSubTattwaElement", "Frame3", "kavora::CheckListBox", {152, 56, 161, 32}, "", 8.25, false, false, "", "#ffffff");
-        row("cmbTimeDuration", "Frame3", "QComboBox", {152, 104, 161, 21}, "10 sec", 8.25, true, false, "", "#ffffff");
-        row("Label4", "Frame3", "kavora::Label", {328, 24, 239, 97}, description, 8.25, true, false, "#80ffff", "");
-        row("frame", "Frame1", "QGroupBox", {8, 152, 585, 153}, "", 8.25, false, false, "", "#280f4f");
-        row("picOne", "frame", "kavora::PictureBox", {24, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
-        row("picTwo", "frame", "kavora::PictureBox", {163, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
-        row("picThree", "frame", "kavora::PictureBox", {301, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
-        row("picFour", "frame", "kavora::PictureBox", {440, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
-        row("cmdNext", "client", "QPushButton", {8, 360, 497, 31}, "Proceed", 8.25, true, false, "", "#e0e0e0");
-        row("cmdExit", "client", "QPushButton", {512, 360, 84, 31}, "&Exit", 8.25, true, false, "", "#e0e0e0");
-        row("Frame5", "client", "QGroupBox", {0, 392, 601, 41}, "", 8.25, false, false, "", "#280f4f");
-        row("lblCobrand", "Frame5", "kavora::Label", {8, 8, 583, 27}, cobrand, 8.25, true, true, "#00ff00", "#280f4f");
-        row("lblFullBrand", "Frame5", "kavora::Label", {8, 8, 583, 27}, fullBrand, 8.25, true, true, "#00ff00", "#280f4f");
+        addControl("Frame2", "client", "QGroupBox", {0, 0, 601, 41}, "", 8.25, false, false, "", "#280f4f");
+        addControl("Label61", "Frame2", "kavora::Label", {8, 8, 584, 29}, promo, 9, true, true, "#00ff00", "");
+        addControl("Frame1", "client", "QGroupBox", {0, 40, 601, 313}, "", 8.25, false, false, "", "#280f4f");
+        addControl("Frame3", "Frame1", "QGroupBox", {8, 8, 585, 137}, "Settings", 8.25, true, false, "#ffff80", "#280f4f");
+        addControl("Label2", "Frame3", "kavora::Label", {16, 24, 121, 13}, "Choose The Tattva", 8.25, true, true, "#ffff80", "", true);
+        addControl("Label1", "Frame3", "kavora::Label", {16, 64, 121, 13}, "Choose Sub Tattva", 8.25, true, true, "#ffff80", "", true);
+        addControl("Label3", "Frame3", "kavora::Label", {16, 104, 117, 13}, "Set Time Duration", 8.25, true, true, "#ffff80", "", true);
+        addControl("cmbTattwaElement", "Frame3", "QComboBox", {152, 24, 161, 21}, "Akasha", 8.25, true, false, "", "#ffffff");
+        addControl("lstSubTattwaElement", "Frame3", "kavora::CheckListBox", {152, 56, 161, 32}, "", 8.25, false, false, "", "#ffffff");
+        addControl("cmbTimeDuration", "Frame3", "QComboBox", {152, 104, 161, 21}, "10 sec", 8.25, true, false, "", "#ffffff");
+        addControl("Label4", "Frame3", "kavora::Label", {328, 24, 239, 97}, description, 8.25, true, false, "#80ffff", "");
+        addControl("frame", "Frame1", "QGroupBox", {8, 152, 585, 153}, "", 8.25, false, false, "", "#280f4f");
+        addControl("picOne", "frame", "kavora::PictureBox", {24, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
+        addControl("picTwo", "frame", "kavora::PictureBox", {163, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
+        addControl("picThree", "frame", "kavora::PictureBox", {301, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
+        addControl("picFour", "frame", "kavora::PictureBox", {440, 19, 122, 122}, "", 8.25, false, false, "", "#280f4f");
+        addControl("cmdNext", "client", "QPushButton", {8, 360, 497, 31}, "Proceed", 8.25, true, false, "", "#e0e0e0");
+        addControl("cmdExit", "client", "QPushButton", {512, 360, 84, 31}, "&Exit", 8.25, true, false, "", "#e0e0e0");
+        addControl("Frame5", "client", "QGroupBox", {0, 392, 601, 41}, "", 8.25, false, false, "", "#280f4f");
+        addControl("lblCobrand", "Frame5", "kavora::Label", {8, 8, 583, 27}, cobrand, 8.25, true, true, "#00ff00", "#280f4f");
+        addControl("lblFullBrand", "Frame5", "kavora::Label", {8, 8, 583, 27}, fullBrand, 8.25, true, true, "#00ff00", "#280f4f");
         // clang-format on
     }
     void controls()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, container);
-        QFETCH(QString, kind);
-        QFETCH(QRect, rect);
-        QFETCH(QString, text);
-        QFETCH(double, points);
-        QFETCH(bool, bold);
-        QFETCH(bool, underline);
-        QFETCH(QString, fore);
-        QFETCH(QString, back);
-        QFETCH(bool, sizesToText);
-
+        QFETCH(test::ExpectedControl, control);
         TestApp app;
         app.start();
-        frmMain &main = app.forms.Main();
-        QWidget *w = control(&main, name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->parentWidget()->objectName(), container);
-        QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
-        QCOMPARE(w->pos(), rect.topLeft());
-        if (sizesToText) {
-            // Sized to the text in the face that stands in for Verdana: near the stored size.
-            QVERIFY2(qAbs(w->width() - rect.width()) <= rect.width() / 6, qPrintable(QString::number(w->width())));
-            QVERIFY2(qAbs(w->height() - rect.height()) <= 3, qPrintable(QString::number(w->height())));
-            QCOMPARE(w->width(), w->sizeHint().width());
-        } else {
-            QCOMPARE(w->size(), rect.size());
-        }
-
-        QString actualText;
-        if (auto *label = qobject_cast<QLabel *>(w); label && !qobject_cast<PictureBox *>(w))
-            actualText = label->text();
-        else if (auto *button = qobject_cast<QPushButton *>(w))
-            actualText = button->text();
-        else if (auto *box = qobject_cast<QGroupBox *>(w))
-            actualText = box->title();
-        else if (auto *combo = qobject_cast<QComboBox *>(w))
-            actualText = combo->currentText();
-        QCOMPARE(actualText, text);
-
-        QCOMPARE(w->font().pointSizeF(), points);
-        QCOMPARE(w->font().bold(), bold);
-        QCOMPARE(w->font().underline(), underline);
-        const QString family = QFontInfo(w->font()).family();
-        QVERIFY2(family == QLatin1String("Verdana") || family == QLatin1String("DejaVu Sans"), qPrintable(family));
-
-        if (!fore.isEmpty()) {
-            QCOMPARE(w->palette().color(QPalette::WindowText).name(), fore);
-        }
-        if (!back.isEmpty()) {
-            QPalette::ColorRole role = QPalette::Window;
-            if (qobject_cast<QPushButton *>(w))
-                role = QPalette::Button;
-            else if (qobject_cast<QComboBox *>(w) || qobject_cast<QListWidget *>(w))
-                role = QPalette::Base;
-            QCOMPARE(w->palette().color(role).name(), back);
-            if (role == QPalette::Window)
-                QVERIFY(w->autoFillBackground());
-        } else if (qobject_cast<Label *>(w)) {
-            QVERIFY2(!w->autoFillBackground(), "a transparent label fills nothing");
-        }
+        // Sized to the text in the face that stands in for Verdana: near the stored size.
+        test::checkControl(&app.forms.Main(), control, {.textWidthSlack = 0});
     }
 
     void labels_alignAndWrap()
@@ -181,10 +84,7 @@ private Q_SLOTS:
             auto *label = main.findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY(label->alignment() & Qt::AlignHCenter);
             QVERIFY(label->wordWrap());
-            // Every line of the text fits inside the box.
-            const QRect needed =
-                label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
-            QVERIFY2(needed.height() <= label->height(), name);
+            QVERIFY2(test::textFits(label), name); // every line of the text fits inside the box
         }
         for (const char *name : {"Label1", "Label2", "Label3"}) {
             auto *label = main.findChild<QLabel *>(QString::fromLatin1(name));
@@ -221,14 +121,8 @@ private Q_SLOTS:
         QVERIFY(money && !money->isEnabled() && !money->isVisible());
         QCOMPARE(money->text(), QStringLiteral("Make Money &Online"));
 
-        auto items = [&](const char *menu) {
-            QStringList texts;
-            for (QAction *a : main.findChild<QMenu *>(QString::fromLatin1(menu))->actions())
-                texts << (a->isSeparator() ? QStringLiteral("-") : a->text()) + QLatin1Char(':') + a->objectName();
-            return texts;
-        };
-        QCOMPARE(items("mnuFile"), QStringList{"E&xit:mnuExit"});
-        QCOMPARE(items("mnuHelp"),
+        QCOMPARE(test::menuItems(&main, QStringLiteral("mnuFile")), QStringList{"E&xit:mnuExit"});
+        QCOMPARE(test::menuItems(&main, QStringLiteral("mnuHelp")),
                  (QStringList{"&Online Help:mnuOnline", "&Visit Us Online:mnuVisit", "-:mnuHelp1",
                               "Check for Software &Update:mnuUpdate", "-:mnuHelp2", "&About Software:mnuAbout"}));
         QVERIFY(main.findChild<QAction *>(QStringLiteral("mnuDonate"))->menu() == nullptr);
@@ -245,13 +139,9 @@ private Q_SLOTS:
         frmMain &main = app.forms.Main();
         QVERIFY(QTest::qWaitForWindowActive(&main));
         main.picOne->setFocus();
-        QStringList visited{focusedControl(&main)};
-        for (int i = 0; i < 9; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            visited << focusedControl(&main);
-        }
-        QCOMPARE(visited, (QStringList{"picOne", "picTwo", "picThree", "picFour", "cmbTattwaElement",
-                                       "lstSubTattwaElement", "cmbTimeDuration", "cmdNext", "cmdExit", "picOne"}));
+        QCOMPARE(test::tabOrder(&main, 9),
+                 (QStringList{"picOne", "picTwo", "picThree", "picFour", "cmbTattwaElement", "lstSubTattwaElement",
+                              "cmbTimeDuration", "cmdNext", "cmdExit", "picOne"}));
     }
 
     void enterAndEsc_pressExit_data()
@@ -271,7 +161,7 @@ private Q_SLOTS:
         app.start();
         frmMain &main = app.forms.Main();
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        control(&main, focus)->setFocus();
+        main.findChild<QWidget *>(focus)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(!app.forms.isLoaded(FormId::Main));
         QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});

@@ -1,0 +1,242 @@
+#pragma once
+
+// Checks of a window's stored look, shared by the window tests: a table row per control, compared with the
+// real widget. QVERIFY and QCOMPARE inside a helper end only the helper: a caller that goes on afterwards
+// returns first when QTest::currentTestFailed().
+
+#include "windows/Controls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMetaType>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRect>
+#include <QStringList>
+#include <QTest>
+
+#include <optional>
+
+namespace kavora::test {
+
+// One control as a window's table gives it.
+struct ExpectedControl {
+    QString name;
+    QString container; // the parent's name; "client" for the client area
+    QString kind;      // the class name
+    QRect rect;        // logical pixels in the container
+    QString text;      // text, caption or title; "" for none
+    double points = 0; // 0: the control shows no text and its font is not checked
+    bool bold = false;
+    bool underline = false;
+    QString fore;             // text colour, "" when not given
+    QString back;             // fill colour, "" when transparent or not given
+    bool sizesToText = false; // keeps left and top, takes the text's size; an empty rect size: no near size
+    std::optional<bool> wraps = std::nullopt; // labels: wraps at words; not given: the table does not say
+    QString face = QStringLiteral("Verdana"); // the face asked for
+};
+
+// What holds for every row of one window's table.
+struct LayoutRules {
+    // A size-to-text label's width may be off the table's by a sixth of it plus this many pixels (the face that
+    // stands in for Verdana runs wider or narrower); not given: the width is not compared.
+    std::optional<int> textWidthSlack = std::nullopt;
+    // Every label of the table is aligned so; none: the table does not say.
+    Qt::Alignment labelAlignment = {};
+};
+
+} // namespace kavora::test
+
+Q_DECLARE_METATYPE(kavora::test::ExpectedControl)
+
+namespace kavora::test {
+
+// The text a control shows: a label's text, a button's caption, a frame's title, a box's contents.
+inline QString controlText(const QWidget *w)
+{
+    if (qobject_cast<const PictureBox *>(w))
+        return {};
+    if (auto *label = qobject_cast<const QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<const QPushButton *>(w))
+        return button->text();
+    if (auto *box = qobject_cast<const QGroupBox *>(w))
+        return box->title();
+    if (auto *combo = qobject_cast<const QComboBox *>(w))
+        return combo->currentText();
+    if (auto *edit = qobject_cast<const QLineEdit *>(w))
+        return edit->text();
+    if (auto *edit = qobject_cast<const QPlainTextEdit *>(w))
+        return edit->toPlainText();
+    return {};
+}
+
+// Whether the text, wrapped at the label's width, fits the label's height.
+inline bool textFits(const QLabel *label, const QString &text)
+{
+    const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | label->alignment(), text);
+    return needed.height() <= label->height();
+}
+
+inline bool textFits(const QLabel *label)
+{
+    return textFits(label, label->text());
+}
+
+// The palette role a control fills its ground with.
+inline QPalette::ColorRole fillRole(const QWidget *w)
+{
+    if (qobject_cast<const QPushButton *>(w))
+        return QPalette::Button;
+    if (qobject_cast<const QComboBox *>(w) || qobject_cast<const QListWidget *>(w))
+        return QPalette::Base;
+    return QPalette::Window;
+}
+
+inline void addControlColumns()
+{
+    QTest::addColumn<ExpectedControl>("control");
+}
+
+inline void addControl(const ExpectedControl &c)
+{
+    QTest::newRow(qPrintable(c.name)) << c;
+}
+
+// The row most tables write: name, container, class, place and size, text, font, colours.
+inline void addControl(const QString &name, const QString &container, const QString &kind, QRect rect,
+                       const QString &text, double points, bool bold, bool underline, const QString &fore,
+                       const QString &back, bool sizesToText = false)
+{
+    addControl({.name = name,
+                .container = container,
+                .kind = kind,
+                .rect = rect,
+                .text = text,
+                .points = points,
+                .bold = bold,
+                .underline = underline,
+                .fore = fore,
+                .back = back,
+                .sizesToText = sizesToText});
+}
+
+// Compares the control the row names with the row.
+inline void checkControl(QWidget *window, const ExpectedControl &c, const LayoutRules &rules = {})
+{
+    QWidget *w = window->findChild<QWidget *>(c.name);
+    QVERIFY2(w, qPrintable(c.name));
+    QCOMPARE(w->parentWidget()->objectName(), c.container);
+    QVERIFY2(window->findChildren<QWidget *>(c.container).size() == 1, "the container's name is its own");
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), c.kind);
+
+    QCOMPARE(w->pos(), c.rect.topLeft());
+    if (c.sizesToText) {
+        QCOMPARE(w->size(), w->sizeHint());
+        if (!c.rect.isEmpty()) {
+            if (rules.textWidthSlack) {
+                QVERIFY2(qAbs(w->width() - c.rect.width()) <= c.rect.width() / 6 + *rules.textWidthSlack,
+                         qPrintable(QString::number(w->width())));
+            }
+            QVERIFY2(qAbs(w->height() - c.rect.height()) <= 3, qPrintable(QString::number(w->height())));
+        }
+        // A line each: nothing wraps, nothing leaves its container.
+        auto *label = qobject_cast<QLabel *>(w);
+        QVERIFY2(label, "only a label sizes itself to its text");
+        QVERIFY(!label->wordWrap());
+        QVERIFY2(w->geometry().right() < w->parentWidget()->width(), "inside its container");
+    } else {
+        QCOMPARE(w->size(), c.rect.size());
+    }
+
+    QCOMPARE(controlText(w), c.text);
+    if (c.points > 0) {
+        const QFont font = w->font();
+        QCOMPARE(font.family(), c.face);
+        QCOMPARE(font.pointSizeF(), c.points);
+        QCOMPARE(font.bold(), c.bold);
+        QCOMPARE(font.underline(), c.underline);
+        // The face asked for where installed, otherwise its stand-in.
+        const QString shown = QFontInfo(font).family();
+        QVERIFY2(shown == c.face || shown == QLatin1String("Verdana") || shown == QLatin1String("DejaVu Sans"),
+                 qPrintable(shown));
+    }
+
+    const bool button = qobject_cast<QPushButton *>(w);
+    if (!c.fore.isEmpty())
+        QCOMPARE(w->palette().color(button ? QPalette::ButtonText : QPalette::WindowText).name(), c.fore);
+    if (!c.back.isEmpty()) {
+        const QPalette::ColorRole role = fillRole(w);
+        QCOMPARE(w->palette().color(role).name(), c.back);
+        if (role == QPalette::Window)
+            QVERIFY2(w->autoFillBackground(), "filled");
+    } else if (qobject_cast<Label *>(w)) {
+        QVERIFY2(!w->autoFillBackground(), "a transparent label fills nothing");
+    }
+
+    if (auto *label = qobject_cast<Label *>(w)) {
+        if (c.wraps) {
+            QCOMPARE(label->wordWrap(), *c.wraps);
+            if (*c.wraps)
+                QVERIFY2(textFits(label), "every line fits");
+        }
+        if (rules.labelAlignment)
+            QVERIFY(label->alignment() & rules.labelAlignment);
+    }
+}
+
+// A window of fixed size with only a close box, its caption and icon.
+inline void checkFixedWindow(QMainWindow *window, const QString &title, QSize client)
+{
+    QCOMPARE(window->windowTitle(), title);
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(window->centralWidget()->size(), client);
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The named control of the window that holds the keyboard focus (a combo box's edit field counts as the combo
+// box); "" when the focus is elsewhere.
+inline QString focusedControl(QWidget *window)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !window->isAncestorOf(focus))
+        return {};
+    for (QWidget *w = focus; w != window; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+            return w->objectName();
+    }
+    return {};
+}
+
+// The controls the focus visits, starting where it is, pressing Tab so many times.
+inline QStringList tabOrder(QWidget *window, int presses)
+{
+    QStringList visited{focusedControl(window)};
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusedControl(window);
+    }
+    return visited;
+}
+
+// A menu's items as "text:name", a separator's text as "-".
+inline QStringList menuItems(QWidget *window, const QString &menu)
+{
+    QStringList texts;
+    for (QAction *a : window->findChild<QMenu *>(menu)->actions())
+        texts << (a->isSeparator() ? QStringLiteral("-") : a->text()) + QLatin1Char(':') + a->objectName();
+    return texts;
+}
+
+} // namespace kavora::test
