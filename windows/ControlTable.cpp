@@ -32,27 +32,27 @@ QRect pixels(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
-QFont font(const FontSpec &spec)
+QFont font(const FontDesign &design)
 {
     QFont f;
     // Verdana where installed; otherwise DejaVu Sans, which has nearly the same metrics.
-    f.setFamilies({QString::fromLatin1(spec.face), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies({QString::fromLatin1(design.face), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(spec.points > 0 ? spec.points : 8.25);
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+    f.setPointSizeF(design.points > 0 ? design.points : 8.25);
+    f.setBold(design.bold);
+    f.setUnderline(design.underline);
     return f;
 }
 
-QWidget *setupWindow(QMainWindow *window, const WindowSpec &spec)
+QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
 {
-    window->setWindowTitle(spec.title);
+    window->setWindowTitle(design.title);
     window->setWindowIcon(resources::windowIcon());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
-    window->setFont(font(spec.font));
+    window->setFont(font(design.font));
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(spec.background));
+    palette.setColor(QPalette::Window, QColor::fromRgb(design.background));
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 
@@ -60,8 +60,8 @@ QWidget *setupWindow(QMainWindow *window, const WindowSpec &spec)
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
     window->setCentralWidget(client);
-    const QSize clientSize(px(spec.clientWidth), px(spec.clientHeight));
-    if (spec.maximised) {
+    const QSize clientSize(px(design.clientWidth), px(design.clientHeight));
+    if (design.maximised) {
         // The design size holds only while the window is not maximised; maximised, the client area
         // fills the window.
         window->resize(clientSize);

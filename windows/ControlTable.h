@@ -48,7 +48,7 @@ enum Flag : unsigned {
 };
 
 // A font as the layouts give it; points 0 means the window's font.
-struct FontSpec {
+struct FontDesign {
     double points = 0;
     bool bold = false;
     bool underline = false;
@@ -64,27 +64,27 @@ struct Control {
     Kind kind;
     QString text;
     int left, top, width, height; // twips
-    FontSpec font{};
+    FontDesign font{};
     QRgb foreground = noColour;
     QRgb background = noColour;
     unsigned flags = NoFlags;
     int tab = -1;
 };
 
-struct WindowSpec {
+struct WindowDesign {
     QString title;
     int clientWidth, clientHeight; // twips
     QRgb background;
-    FontSpec font;
+    FontDesign font;
     bool maximised = false;
 };
 
 // The nearest available face to the one asked for, at the same point size.
-QFont font(const FontSpec &spec);
+QFont font(const FontDesign &design);
 
 // Sets up a fixed-size window (no minimise or maximise box) with a client area of the given size
 // below its menu bar, and returns the client area.
-QWidget *setupWindow(QMainWindow *window, const WindowSpec &spec);
+QWidget *setupWindow(QMainWindow *window, const WindowDesign &design);
 
 // Moves a top-level window to the middle of the screen it is on.
 void centreOnScreen(QWidget *window);

@@ -23,11 +23,11 @@ constexpr QRgb paleYellow = 0xFFFFC0;
 constexpr QRgb green = 0x00FF00;
 constexpr QRgb buttonFace = 0xE0E0E0;
 
-constexpr FontSpec windowFont{8.25, false, false, "MS Sans Serif"};
-constexpr FontSpec regular{8.25};
-constexpr FontSpec bold{8.25, true};
-constexpr FontSpec link{8.25, true, true};
-constexpr FontSpec title{9.75, true};
+constexpr FontDesign windowFont{8.25, false, false, "MS Sans Serif"};
+constexpr FontDesign regular{8.25};
+constexpr FontDesign bold{8.25, true};
+constexpr FontDesign link{8.25, true, true};
+constexpr FontDesign title{9.75, true};
 
 std::vector<Control> controlTable()
 {

@@ -24,8 +24,8 @@ constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb lightYellow = 0xFFFF80;
 constexpr QRgb buttonFace = 0xE0E0E0;
 
-constexpr FontSpec bold{8.25, true, false};
-constexpr FontSpec boldUnderlined{8.25, true, true};
+constexpr FontDesign bold{8.25, true, false};
+constexpr FontDesign boldUnderlined{8.25, true, true};
 
 std::vector<Control> controlTable()
 {

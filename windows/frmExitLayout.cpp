@@ -46,14 +46,14 @@ constexpr QRgb navy = 0x000080;
 constexpr QRgb blue = 0x0000C0;
 constexpr QRgb yellow = 0xFFFF00;
 
-constexpr FontSpec windowFont{8.25, false, false, "MS Sans Serif"};
-constexpr FontSpec heading{18, false, false, "MS Sans Serif"};
-constexpr FontSpec appeal{9.75, true};
-constexpr FontSpec visit{14.25};
-constexpr FontSpec frameCaption{9.75, true};
-constexpr FontSpec submit{8.25, true};
-constexpr FontSpec promotion{9};
-constexpr FontSpec link{9, true, true};
+constexpr FontDesign windowFont{8.25, false, false, "MS Sans Serif"};
+constexpr FontDesign heading{18, false, false, "MS Sans Serif"};
+constexpr FontDesign appeal{9.75, true};
+constexpr FontDesign visit{14.25};
+constexpr FontDesign frameCaption{9.75, true};
+constexpr FontDesign submit{8.25, true};
+constexpr FontDesign promotion{9};
+constexpr FontDesign link{9, true, true};
 
 std::vector<Control> controlTable()
 {
