@@ -97,6 +97,24 @@ count_windows() {
     search_windows "$1" | wc -l
 }
 
+# wait_window_sized TITLE WIDTH [HEIGHT] [SECONDS]: waits for a visible window of that title whose
+# client window has that width (and height, unless it is "-"); prints its id.
+wait_window_sized() {
+    local title=$1 width=$2 height=${3:--} limit=${4:-10} id geometry
+    for _ in $(seq $((limit * 20))); do
+        for id in $(search_windows "$title"); do
+            # A window may go between the search and this look.
+            geometry=$(xwininfo -id "$id" 2>/dev/null) || continue
+            grep -q "Width: ${width}\$" <<<"$geometry" || continue
+            [ "$height" = - ] || grep -q "Height: ${height}\$" <<<"$geometry" || continue
+            echo "$id"
+            return 0
+        done
+        sleep 0.05
+    done
+    return 1
+}
+
 # close_for_exit_window ID [TITLE]: closes window ID through the window manager and waits until it is
 # gone and another window of the same title (the exit window) is on screen; prints that one's id.
 close_for_exit_window() {

@@ -14,24 +14,6 @@ click() {
     xdotool mousemove --window "$id" "$x" $((HEIGHT - client + y)) click 1
 }
 
-# wait_width WIDTH [SECONDS]: waits for a visible window of our title and that width; prints its id.
-wait_width() {
-    local want=$1 limit=${2:-10} id
-    for _ in $(seq $((limit * 20))); do
-        for id in $(xdotool search --onlyvisible --name "^${TITLE}\$" 2>/dev/null); do
-            # A window may go between the search and this look.
-            geometry=$(xdotool getwindowgeometry --shell "$id" 2>/dev/null) || continue
-            eval "$geometry"
-            if [ "$WIDTH" -eq "$want" ]; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    return 1
-}
-
 # Processor time the program has used, in clock ticks (user + system).
 cpu_ticks() {
     sed 's/^.*) //' "/proc/$APP_PID/stat" | awk '{ print $12 + $13 }'
@@ -46,15 +28,15 @@ main=$(wait_window "$TITLE" 15) || fail "main window did not appear"
 # Mark the first sub-tattva row (list at 160, 104 of the client area), then "Proceed".
 click "$main" 200 111 434
 click "$main" 256 375 434
-card=$(wait_width 634 10) || fail "the card did not appear"
-[ "$(count_windows "$TITLE")" -eq 1 ] || fail "the selection window stayed on screen"
+card=$(wait_window_sized "$TITLE" 634 - 10) || fail "the card did not appear"
+wait_count "$TITLE" 1 || fail "the selection window stayed on screen"
 shot session-card
 
 # "Start Session" (at 24 + 212, 400 + 15 of the client area).
 started=$(now)
 click "$card" 236 415 490
-session=$(wait_width 1024 10) || fail "no maximised session window"
-[ "$(count_windows "$TITLE")" -eq 1 ] || fail "the card stayed on screen during the session"
+session=$(wait_window_sized "$TITLE" 1024 - 10) || fail "no maximised session window"
+wait_count "$TITLE" 1 || fail "the card stayed on screen during the session"
 ticks_before=$(cpu_ticks)
 
 # The symbol replaces the dark purple box: no #280F4F left, something drawn within 122 x 122.
@@ -82,22 +64,22 @@ echo "question after $waited s; processor: $((ticks_after - ticks_before)) ticks
 
 # "No": the card again, unchanged in size and place, and only the card.
 xdotool windowactivate --sync "$question" key --clearmodifiers alt+n
-card=$(wait_width 634 10) || fail "no card after No"
+card=$(wait_window_sized "$TITLE" 634 - 10) || fail "no card after No"
 for _ in $(seq 100); do
     [ "$(count_windows "$TITLE")" -eq 1 ] && [ "$(count_windows "$BOX")" -eq 0 ] && break
     sleep 0.05
 done
-[ "$(count_windows "$TITLE")" -eq 1 ] || fail "after No, more than the card is on screen"
-[ "$(count_windows "$BOX")" -eq 0 ] || fail "the question stayed"
+wait_count "$TITLE" 1 || fail "after No, more than the card is on screen"
+wait_count "$BOX" 0 || fail "the question stayed"
 
 # A session closed in mid-run: the card is back at once, and no question follows.
 click "$card" 236 415 490
-session=$(wait_width 1024 10) || fail "no second session window"
+session=$(wait_window_sized "$TITLE" 1024 - 10) || fail "no second session window"
 sleep 2
 wmctrl -c "$TITLE"
-wait_width 634 3 >/dev/null || fail "closing the session did not bring the card back at once"
+wait_window_sized "$TITLE" 634 - 3 >/dev/null || fail "closing the session did not bring the card back at once"
 sleep 12
-[ "$(count_windows "$BOX")" -eq 0 ] || fail "the abandoned run asked its question"
-[ "$(count_windows "$TITLE")" -eq 1 ] || fail "after closing the session, more than the card is on screen"
+wait_count "$BOX" 0 || fail "the abandoned run asked its question"
+wait_count "$TITLE" 1 || fail "after closing the session, more than the card is on screen"
 alive "$APP_PID" || fail "the program ended"
 shot session-closed

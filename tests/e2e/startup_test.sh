@@ -36,7 +36,7 @@ wait_gone "$first" 5 || fail "kill -9 did not end it"
 start_app
 third=$APP_PID
 wait_window "$MAIN" 15 >/dev/null || fail "no start after kill -9"
-[ "$(count_windows "$BOX")" -eq 0 ] || fail "a start after kill -9 was refused"
+wait_count "$BOX" 0 || fail "a start after kill -9 was refused"
 
 # Closing the main window shows the exit window; closing that ends the program. Both carry the
 # same title, so each is closed by its window id.

@@ -5,21 +5,6 @@ source "$KAVORA_E2E_LIB"
 
 MAIN="Kavora Tattvas v1.15"
 
-# The id of the visible window with the title that has exactly this client size.
-window_sized() {
-    local title=$1 size=$2 id
-    for _ in $(seq 200); do
-        for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null || true); do
-            if xwininfo -id "$id" | grep -q "Width: ${size%x*}\$" && xwininfo -id "$id" | grep -q "Height: ${size#*x}\$"; then
-                echo "$id"
-                return 0
-            fi
-        done
-        sleep 0.05
-    done
-    return 1
-}
-
 start_app
 main=$(wait_window "$MAIN" 15) || fail "main window did not appear"
 sleep 0.3
@@ -38,7 +23,7 @@ host=${BASH_REMATCH[1]}
 xdotool key --clearmodifiers alt+h
 sleep 0.3
 xdotool key --clearmodifiers a
-about=$(window_sized "$MAIN" 423x264) || fail "About window did not appear"
+about=$(wait_window_sized "$MAIN" 423 264) || fail "About window did not appear"
 xprop -id "$about" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG || fail "About window is no dialog"
 shot web-about
 xdotool key --clearmodifiers Escape
@@ -46,11 +31,11 @@ for _ in $(seq 100); do
     [ "$(count_windows "$MAIN")" -eq 1 ] && break
     sleep 0.05
 done
-[ "$(count_windows "$MAIN")" -eq 1 ] || fail "Esc left the About window open"
+wait_count "$MAIN" 1 || fail "Esc left the About window open"
 
 # Closing the main window brings the exit window: topmost, focus on "E&xit".
 wmctrl -c "$MAIN"
-exitwin=$(window_sized "$MAIN" 741x315) || fail "exit window did not appear"
+exitwin=$(wait_window_sized "$MAIN" 741 315) || fail "exit window did not appear"
 alive "$APP_PID" || fail "closing the main window ended the program"
 xprop -id "$exitwin" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "exit window is not kept on top"
 sleep 0.3

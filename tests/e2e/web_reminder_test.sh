@@ -29,7 +29,7 @@ encoded() {
 
 start_app
 wait_window "$MAIN" 15 >/dev/null || fail "first run: main window did not appear"
-[ "$(count_windows "$BOX")" -eq 0 ] || fail "first run asked about updates"
+wait_count "$BOX" 0 || fail "first run asked about updates"
 [ -s "$SETTINGS" ] || fail "first run stored no date"
 leave
 first_run=$(cat "$SETTINGS")
@@ -41,7 +41,7 @@ sed -i -E "/^[^#[][^=]*=/ s/=.*/=${old//\\/\\\\}/" "$SETTINGS"
 
 start_app
 box=$(wait_window "$BOX" 15) || fail "no question after an old date"
-[ "$(count_windows "$MAIN")" -eq 0 ] || fail "the main window came before the question"
+wait_count "$MAIN" 0 || fail "the main window came before the question"
 shot web-reminder
 xdotool windowactivate --sync "$box" key --clearmodifiers Return
 wait_opened 1 || fail "Yes opened no page"
@@ -55,6 +55,6 @@ leave
 start_app
 wait_window "$MAIN" 15 >/dev/null || fail "third run: main window did not appear"
 sleep 0.5
-[ "$(count_windows "$BOX")" -eq 0 ] || fail "asked again on the same day"
+wait_count "$BOX" 0 || fail "asked again on the same day"
 leave
 [ "$(opened_addresses | wc -l)" -eq 1 ] || fail "a page opened that nobody asked for"
