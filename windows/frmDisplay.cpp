@@ -31,7 +31,7 @@ void frmDisplay::connectHandlers()
     connect(lblCobrand, &Label::clicked, this, &frmDisplay::lblCobrand_Click);
     connect(lblFullBrand, &Label::clicked, this, &frmDisplay::lblFullBrand_Click);
 
-    // "Make Money Online" is switched off for good: it has no handler.
+    // "Make Money Online" is switched off and never shown; switched on, it would open its page.
     const std::pair<const char *, void (frmDisplay::*)()> items[] = {
         {"mnuStartSession", &frmDisplay::mnuStartSession_Click},
         {"mnuFileBack", &frmDisplay::mnuFileBack_Click},
@@ -41,6 +41,7 @@ void frmDisplay::connectHandlers()
         {"mnuUpdate", &frmDisplay::mnuUpdate_Click},
         {"mnuAbout", &frmDisplay::mnuAbout_Click},
         {"mnuDonate", &frmDisplay::mnuDonate_Click},
+        {"mnuMakeMoneyOnline", &frmDisplay::mnuMakeMoneyOnline_Click},
     };
     for (const auto &[name, handler] : items)
         connect(menu.value(QString::fromLatin1(name)), &QAction::triggered, this, handler);
@@ -125,6 +126,11 @@ void frmDisplay::mnuAbout_Click()
 void frmDisplay::mnuDonate_Click()
 {
     OpenWebPage(services.browser, QString::fromLatin1(pages::donate));
+}
+
+void frmDisplay::mnuMakeMoneyOnline_Click()
+{
+    OpenWebPage(services.browser, QString::fromLatin1(pages::fullyBranded));
 }
 
 void frmDisplay::Label61_Click()

@@ -32,6 +32,7 @@ public:
     void mnuUpdate_Click();
     void mnuAbout_Click();
     void mnuDonate_Click();
+    void mnuMakeMoneyOnline_Click();
     void Label61_Click();
     void lblCobrand_Click();
     void lblFullBrand_Click();

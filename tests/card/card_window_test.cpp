@@ -176,6 +176,21 @@ private Q_SLOTS:
         QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
     }
 
+    void switchedOffItem_keepsItsPage()
+    {
+        // Never available to the user; switched on, it opens the branding offer like its label.
+        TestApp app;
+        app.start();
+        frmDisplay &card = proceedTo(app, 0, {0});
+        QAction *item = card.findChild<QAction *>(QStringLiteral("mnuMakeMoneyOnline"));
+        QVERIFY(item && !item->isEnabled() && !item->isVisible());
+        item->trigger();
+        QVERIFY(app.fakes.browser.opened.isEmpty());
+        item->setEnabled(true);
+        item->trigger();
+        QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(QStringLiteral("fully-branded"))});
+    }
+
     void aClickOnTheBottomPanel_opensTheBrandingOffer()
     {
         TestApp app;
