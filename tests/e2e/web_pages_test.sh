@@ -47,6 +47,17 @@ xdotool key --clearmodifiers Tab Tab Tab
 xdotool type --delay 20 'Ann & Bob #1'
 xdotool key --clearmodifiers Tab Tab
 xdotool type --delay 20 'ann@x.example'
+# A space is refused with a box that must stand above the exit window, which stays on top.
+xdotool key --clearmodifiers space
+box=$(wait_window "Kavora Tattvas" 5) || fail "the space refusal showed no box"
+stacking=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/, /\n/g')
+box_at=$(grep -n -i -x "$(printf '0x%x' "$box")" <<<"$stacking" | cut -d: -f1)
+exit_at=$(grep -n -i -x "$(printf '0x%x' "$exitwin")" <<<"$stacking" | cut -d: -f1)
+[ -n "$box_at" ] && [ -n "$exit_at" ] && [ "$box_at" -gt "$exit_at" ] ||
+    fail "the box lies below the exit window (stacking positions $box_at, $exit_at)"
+shot web-exit-space-refused
+xdotool key --clearmodifiers Return
+wait_count "Kavora Tattvas" 0 || fail "the box stayed"
 xdotool key --clearmodifiers Tab
 xdotool type --delay 20 'bob@x.example'
 xdotool key --clearmodifiers Tab
