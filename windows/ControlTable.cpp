@@ -4,18 +4,22 @@
 #include "windows/Controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -153,8 +157,14 @@ QWidget *create(const Control &c, QWidget *parent)
         auto *combo = new QComboBox(parent);
         combo->setEditable(c.kind == Kind::ComboEdit);
         combo->setInsertPolicy(QComboBox::NoInsert);
-        if (c.kind == Kind::ComboEdit)
+        if (c.kind == Kind::ComboEdit) {
             combo->setEditText(c.text);
+            // Typed text stays as typed: no completion, and leaving the field or pressing Enter in it
+            // never turns the text into a pick from the list.
+            combo->setCompleter(nullptr);
+            QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
+            QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+        }
         setColour(combo, QPalette::Base, c.background);
         return combo;
     }
@@ -197,8 +207,52 @@ QWidget *create(const Control &c, QWidget *parent)
     return nullptr;
 }
 
-void pressDefault(QWidget *window, QPushButton *defaultButton)
+// Marks the window while one of its drop-down lists closes. The list closes on Enter or Esc while Qt
+// is still deciding whether the key is a shortcut, and then runs the shortcut as well: the key that
+// closed the list must not also press the window's default or cancel button.
+class DropDownCloseWatch final : public QObject {
+public:
+    DropDownCloseWatch(QWidget *window, QObject *parent) : QObject(parent), window(window) {}
+
+    static bool closing(const QWidget *window) { return window->property(closingProperty).toBool(); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && window) {
+            window->setProperty(closingProperty, true);
+            QTimer::singleShot(0, window, [w = window] {
+                if (w)
+                    w->setProperty(closingProperty, false);
+            });
+        }
+        return false;
+    }
+
+private:
+    static constexpr char closingProperty[] = "kavoraDropDownClosing";
+    QPointer<QWidget> window;
+};
+
+// While a drop-down list is open, Enter and Esc belong to it: hand the key over instead of pressing
+// the window's button.
+bool forwardToPopup(Qt::Key key)
 {
+    QWidget *popup = QApplication::activePopupWidget();
+    if (!popup)
+        return false;
+    QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+    return true;
+}
+
+void pressDefault(QWidget *window, QPushButton *defaultButton, Qt::Key key)
+{
+    if (DropDownCloseWatch::closing(window) || forwardToPopup(key))
+        return;
     // Enter on another button presses that button; anywhere else it presses the default one.
     if (auto *focused = qobject_cast<QAbstractButton *>(window->focusWidget()); focused && focused->isEnabled()) {
         focused->click();
@@ -221,6 +275,8 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
         // A control without a font of its own takes the window's, never its container's.
         widget->setFont(c.font.points > 0 ? font(c.font) : client->window()->font());
         widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
+        if (auto *combo = qobject_cast<QComboBox *>(widget))
+            combo->view()->window()->installEventFilter(new DropDownCloseWatch(client->window(), combo));
         if (auto *label = qobject_cast<Label *>(widget); label && (c.flags & AutoSize))
             label->setAutoSize(true);
         if (takesFocus(c.kind) && !(c.flags & NoFocus)) {
@@ -237,12 +293,14 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
                 for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
                     auto *shortcut = new QShortcut(QKeySequence(key), window);
                     QObject::connect(shortcut, &QShortcut::activated, button,
-                                     [window, button] { pressDefault(window, button); });
+                                     [window, button, key] { pressDefault(window, button, key); });
                 }
             }
             if (c.flags & Cancel) {
                 auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-                QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+                QObject::connect(shortcut, &QShortcut::activated, button, [window, button] {
+                    if (DropDownCloseWatch::closing(window) || forwardToPopup(Qt::Key_Escape))
+                        return;
                     if (button->isEnabled())
                         button->click();
                 });

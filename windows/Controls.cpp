@@ -142,6 +142,12 @@ void CheckListBox::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
+void CheckListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is a click of its own.
+    mousePressEvent(event);
+}
+
 void CheckListBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
@@ -149,25 +155,16 @@ void CheckListBox::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down || event->key() == Qt::Key_Home ||
-        event->key() == Qt::Key_End) {
-        // Moving the current row changes no mark.
-        const int count = this->count();
-        int row = currentRow();
-        if (event->key() == Qt::Key_Up)
-            row = qMax(0, row - 1);
-        else if (event->key() == Qt::Key_Down)
-            row = qMin(count - 1, row + 1);
-        else if (event->key() == Qt::Key_Home)
-            row = 0;
-        else
-            row = count - 1;
-        if (row >= 0)
-            setCurrentRow(row, QItemSelectionModel::NoUpdate);
+    if (event->matches(QKeySequence::SelectAll)) {
         event->accept();
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags CheckListBox::selectionCommand(const QModelIndex &, const QEvent *) const
+{
+    return QItemSelectionModel::NoUpdate;
 }
 
 void CheckListBox::syncChecks()

@@ -4,8 +4,10 @@
 #include "windows/frmDisplay.h"
 #include "windows/frmMain.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -27,6 +29,16 @@ void pickTattva(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);
+}
+
+// Slot r shows a symbol exactly when row r is marked.
+bool slotsFollowMarks(frmMain &main)
+{
+    for (int row = 0; row < 4; ++row) {
+        if (main.slot(row)->hasPicture() != main.lstSubTattwaElement->isMarked(row))
+            return false;
+    }
+    return true;
 }
 
 bool samePicture(const QPixmap &a, const QPixmap &b)
@@ -136,6 +148,95 @@ private Q_SLOTS:
         QCOMPARE(main.lstSubTattwaElement->item(0)->text(), QStringLiteral("Tejas in Akasha"));
         QVERIFY(main.lstSubTattwaElement->isMarked(0));
         QVERIFY(main.picOne->hasPicture());
+    }
+
+    void typedText_leavingTheCombo_raisesNoClick_andIsNotCompleted()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        clickRow(main.lstSubTattwaElement, 0);
+        main.cmbTattwaElement->setFocus();
+        main.cmbTattwaElement->lineEdit()->selectAll();
+        QTest::keyClicks(main.cmbTattwaElement->lineEdit(), QStringLiteral("te"));
+        QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("te")); // typed, not completed
+        QTest::keyClicks(main.cmbTattwaElement->lineEdit(), QStringLiteral("jas"));
+        // Moving on (a real click takes the focus) must not turn the text into a pick.
+        QTest::mouseClick(main.cmdNext, Qt::LeftButton);
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("tejas"));
+        QCOMPARE(main.lstSubTattwaElement->item(0)->text(), QStringLiteral("Tejas in Akasha"));
+        QVERIFY(main.lstSubTattwaElement->isMarked(0));
+        QVERIFY(main.picOne->hasPicture());
+        QCOMPARE(app.forms.Display().lblName->text(), QStringLiteral("lblName"));
+    }
+
+    void dropDown_ownsEnterAndEsc_data()
+    {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("Enter picks a tattva") << "cmbTattwaElement" << int(Qt::Key_Return) << "Tejas";
+        QTest::newRow("Esc closes the tattva list") << "cmbTattwaElement" << int(Qt::Key_Escape) << "Akasha";
+        QTest::newRow("Enter picks a duration") << "cmbTimeDuration" << int(Qt::Key_Return) << "20 sec";
+        QTest::newRow("Esc closes the duration list") << "cmbTimeDuration" << int(Qt::Key_Escape) << "10 sec";
+    }
+    void dropDown_ownsEnterAndEsc()
+    {
+        QFETCH(QString, combo);
+        QFETCH(int, key);
+        QFETCH(QString, picked);
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto *box = main.findChild<QComboBox *>(combo);
+        box->setFocus();
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QTest::keyClick(box->view(), Qt::Key_Down);
+        QTest::keyClick(box->view(), Qt::Key(key));
+        QTRY_VERIFY(!box->view()->isVisible());
+        QVERIFY2(app.forms.isLoaded(FormId::Main), "the key pressed \"&Exit\"");
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(box->currentText(), picked);
+        if (combo == QLatin1String("cmbTattwaElement"))
+            QCOMPARE(main.lstSubTattwaElement->item(0)->text(), catalogue::subTattwaNames(box->currentIndex())[0]);
+    }
+
+    void marks_changeOnlyByClickOrSpace_andSlotsFollow()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        CheckListBox *list = main.lstSubTattwaElement;
+        list->setFocus();
+
+        // A press dragged over the next row marks the pressed row alone.
+        const QPoint from = list->visualItemRect(list->item(0)).center();
+        const QPoint to = list->visualItemRect(list->item(1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, to, list->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(list->viewport(), &move);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+        QVERIFY(list->isMarked(0));
+        QVERIFY(!list->isMarked(1));
+        QVERIFY(slotsFollowMarks(main));
+
+        // Select-all and modified Space are no way to mark rows behind the slots' back.
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(slotsFollowMarks(main));
+        list->setCurrentRow(2, QItemSelectionModel::NoUpdate);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(slotsFollowMarks(main));
+        QTest::keyClick(list, Qt::Key_Space, Qt::ShiftModifier);
+        QVERIFY(slotsFollowMarks(main));
+        QTest::keyClick(list, Qt::Key_PageDown);
+        QVERIFY(slotsFollowMarks(main));
+        QVERIFY(list->isMarked(0));
     }
 
     void proceedWithoutMark_showsTheMessage_andChangesNothing()
