@@ -6,7 +6,10 @@ namespace kavora {
 
 QString applicationNameFromPath(const QString &programPath)
 {
-    const QString name = QFileInfo(programPath).completeBaseName();
+    // Only an executable extension is dropped: on Linux a dot in the name is part of the name.
+    const QFileInfo file(programPath);
+    const QString name = file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0 ? file.completeBaseName()
+                                                                                               : file.fileName();
     return name.isEmpty() ? QStringLiteral("KavoraFreeTattvas") : name;
 }
 

@@ -5,6 +5,7 @@
 #include "app/Forms.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
+#include "windows/ImageList.h"
 #include "windows/PromotionTexts.h"
 #include "windows/frmMain.h"
 
@@ -138,7 +139,7 @@ void frmDisplay::buildLayout()
     // Nothing in this window changes the order: the branding offer always covers the co-branding one.
     lblFullBrand->raise();
     // The stored symbol until "Proceed" writes the chosen one.
-    picTattwa->setPicture(forms.Main().IMGTattwa.image(1));
+    picTattwa->setPicture(ImageList::tattvaSymbols().image(1));
 }
 
 } // namespace kavora
