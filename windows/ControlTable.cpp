@@ -121,7 +121,7 @@ QWidget *create(const Control &c, QWidget *parent)
     switch (c.kind) {
     case Kind::Panel:
     case Kind::Frame: {
-        auto *box = new QGroupBox(c.kind == Kind::Frame ? c.text : QString(), parent);
+        auto *box = new EtchedFrame(c.kind == Kind::Frame ? c.text : QString(), parent);
         box->setAutoFillBackground(true);
         setColour(box, QPalette::Window, c.background);
         setColour(box, QPalette::WindowText, c.foreground);
@@ -320,6 +320,24 @@ QHash<QString, QAction *> buildMenus(QMainWindow *window, std::span<const MenuRo
     QHash<QString, QAction *> actions;
     QHash<QString, QMenu *> menus;
     QMenuBar *bar = window->menuBar();
+    // Menus take the desktop's colours and font, whatever the window's own are. Every role is set
+    // explicitly, or the bar would inherit the window's.
+    QPalette desktop = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            desktop.setBrush(g, r, desktop.brush(g, r));
+        }
+    }
+    bar->setPalette(desktop);
+    QFont menuFont = QApplication::font();
+    menuFont.setFamilies(menuFont.families().isEmpty() ? QStringList{menuFont.family()} : menuFont.families());
+    menuFont.setPointSizeF(menuFont.pointSizeF());
+    menuFont.setWeight(menuFont.weight());
+    menuFont.setUnderline(false);
+    bar->setFont(menuFont);
+    bar->setAutoFillBackground(true);
     for (const MenuRow &row : rows) {
         QMenu *parentMenu = menus.value(row.parent);
         QAction *action = nullptr;

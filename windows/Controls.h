@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -27,6 +28,17 @@ private:
     void fitToText();
     bool sizeToText = false;
     bool pressed = false;
+};
+
+// A frame drawn the classic way: an etched border whose top runs through the middle of the caption,
+// which sits on the border near the left. Only its drawing differs from a group box (so it needs no
+// meta-object of its own).
+class EtchedFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
