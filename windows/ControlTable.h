@@ -55,6 +55,15 @@ struct FontDesign {
     const char *face = "Verdana";
 };
 
+// Colours and fonts that the designs of all windows share.
+inline constexpr QRgb purple = 0x280F4F;      // window, panel and frame ground
+inline constexpr QRgb green = 0x00FF00;       // link text
+inline constexpr QRgb lightYellow = 0xFFFF80; // captions
+inline constexpr QRgb white = 0xFFFFFF;
+inline constexpr QRgb buttonFace = 0xE0E0E0;
+inline constexpr FontDesign bold{8.25, true, false};
+inline constexpr FontDesign boldUnderlined{8.25, true, true};
+
 // Marks "no colour given": the control keeps its default. No layout uses this nearly transparent value.
 inline constexpr QRgb noColour = 0x01000000u;
 

@@ -17,15 +17,10 @@ namespace {
 
 using namespace layout;
 
-constexpr QRgb purple = 0x280F4F;
-constexpr QRgb lightYellow = 0xFFFF80;
 constexpr QRgb paleYellow = 0xFFFFC0;
-constexpr QRgb green = 0x00FF00;
-constexpr QRgb buttonFace = 0xE0E0E0;
 
 constexpr FontDesign windowFont{8.25, false, false, "MS Sans Serif"};
 constexpr FontDesign regular{8.25};
-constexpr FontDesign bold{8.25, true};
 constexpr FontDesign link{8.25, true, true};
 constexpr FontDesign title{9.75, true};
 

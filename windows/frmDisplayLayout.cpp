@@ -18,15 +18,7 @@ namespace {
 
 using namespace layout;
 
-constexpr QRgb purple = 0x280F4F;
 constexpr QRgb cyan = 0x00FFFF;
-constexpr QRgb green = 0x00FF00;
-constexpr QRgb white = 0xFFFFFF;
-constexpr QRgb lightYellow = 0xFFFF80;
-constexpr QRgb buttonFace = 0xE0E0E0;
-
-constexpr FontDesign bold{8.25, true, false};
-constexpr FontDesign boldUnderlined{8.25, true, true};
 
 std::vector<Control> controlTable()
 {

@@ -41,7 +41,6 @@ namespace {
 
 using namespace layout;
 
-constexpr QRgb white = 0xFFFFFF;
 constexpr QRgb navy = 0x000080;
 constexpr QRgb blue = 0x0000C0;
 constexpr QRgb yellow = 0xFFFF00;

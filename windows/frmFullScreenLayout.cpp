@@ -14,7 +14,6 @@ namespace {
 using namespace layout;
 
 constexpr QRgb black = 0x000000;
-constexpr QRgb purple = 0x280F4F;
 
 std::vector<Control> controlTable()
 {
