@@ -93,8 +93,13 @@ void PictureBox::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), palette().color(backgroundRole()));
     if (!current.isNull())
         painter.drawPixmap(1, 1, current);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The border as four one-pixel bands: a pen's outline would spill onto the picture at higher
+    // device pixel ratios.
+    const QColor border = palette().color(QPalette::WindowText);
+    painter.fillRect(0, 0, width(), 1, border);
+    painter.fillRect(0, height() - 1, width(), 1, border);
+    painter.fillRect(0, 0, 1, height(), border);
+    painter.fillRect(width() - 1, 0, 1, height(), border);
 }
 
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)

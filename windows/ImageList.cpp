@@ -3,12 +3,24 @@
 #include "catalogue/Catalogue.h"
 #include "resources/symbols/Symbols.h"
 
+#include <QGuiApplication>
+
 namespace kavora {
 
 namespace {
 
 QPixmap builtInPicture(const QString &fileName)
 {
+    // On a screen with more device pixels than points, the picture drawn at twice the size, so
+    // that it is not blown up from 120 pixels; it still lays out as 120 x 120.
+    const auto *gui = qobject_cast<const QGuiApplication *>(QCoreApplication::instance());
+    if (gui && gui->devicePixelRatio() > 1) {
+        QPixmap fine;
+        if (fine.loadFromData(resources::symbolFileAt2x(fileName), "PNG")) {
+            fine.setDevicePixelRatio(2);
+            return fine;
+        }
+    }
     QPixmap picture;
     picture.loadFromData(resources::symbolFile(fileName), "GIF");
     return picture;

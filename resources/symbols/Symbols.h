@@ -11,5 +11,8 @@ namespace kavora::resources {
 QStringList symbolFileNames();
 // The bytes of one built-in picture file, or empty when there is none by that name.
 QByteArray symbolFile(const QString &fileName);
+// The PNG of the same picture drawn at twice the size, for a built-in file name as above
+// ("akasha.gif" gives the bytes of "akasha@2x.png"), or empty when there is none by that name.
+QByteArray symbolFileAt2x(const QString &fileName);
 
 } // namespace kavora::resources

@@ -21,6 +21,7 @@ constexpr QRgb kYellow = 0xFCFE04;
 constexpr QRgb kPurple = 0x7C027C;
 constexpr QRgb kMask = 0xC0C0C0;
 constexpr int kSize = 120;
+constexpr int kFineSize = 2 * kSize;
 
 struct Look {
     QRgb figure;
@@ -44,6 +45,74 @@ std::vector<QRgb> decode(const QString &name)
             pixels[y * kSize + x] = image.pixel(x, y) & 0xFFFFFF;
     }
     return pixels;
+}
+
+// The picture drawn at twice the size, as 24-bit colours row by row.
+std::vector<QRgb> decodeDoubled(const QString &name)
+{
+    const QImage image = QImage::fromData(symbolFileAt2x(name), "PNG").convertToFormat(QImage::Format_RGB32);
+    if (image.size() != QSize(kFineSize, kFineSize))
+        return {};
+    std::vector<QRgb> pixels(kFineSize * kFineSize);
+    for (int y = 0; y < kFineSize; ++y) {
+        for (int x = 0; x < kFineSize; ++x)
+            pixels[y * kFineSize + x] = image.pixel(x, y) & 0xFFFFFF;
+    }
+    return pixels;
+}
+
+// Where the 2 x 2 block of the doubled picture under a small picture's pixel is not its colour.
+QStringList blockMismatches(const std::vector<QRgb> &small, const std::vector<QRgb> &fine, const QList<QPoint> &points)
+{
+    QStringList mismatches;
+    for (const QPoint p : points) {
+        const QRgb expected = small[p.y() * kSize + p.x()];
+        for (int dy = 0; dy < 2; ++dy) {
+            for (int dx = 0; dx < 2; ++dx) {
+                const QRgb got = fine[(2 * p.y() + dy) * kFineSize + 2 * p.x() + dx];
+                if (got != expected)
+                    mismatches << QStringLiteral("%1,%2: %3 instead of %4")
+                                      .arg(2 * p.x() + dx)
+                                      .arg(2 * p.y() + dy)
+                                      .arg(got, 6, 16, QLatin1Char('0'))
+                                      .arg(expected, 6, 16, QLatin1Char('0'));
+            }
+        }
+    }
+    return mismatches;
+}
+
+// Pixels inside the frame that show none of the fill colours: the edge tones.
+int edgePixels(const std::vector<QRgb> &pixels, int size, const QList<QRgb> &fills)
+{
+    const int frame = size / kSize;
+    int edges = 0;
+    for (int y = frame; y < size - frame; ++y) {
+        for (int x = frame; x < size - frame; ++x) {
+            if (!fills.contains(pixels[y * size + x]))
+                ++edges;
+        }
+    }
+    return edges;
+}
+
+// How many pairs of neighbouring pixels show two different fill colours with no edge tone between.
+int unsmoothed(const std::vector<QRgb> &pixels, int size, const QList<QRgb> &fills)
+{
+    const int frame = size / kSize;
+    int count = 0;
+    for (int y = frame; y < size - frame - 1; ++y) {
+        for (int x = frame; x < size - frame - 1; ++x) {
+            const QRgb here = pixels[y * size + x];
+            if (!fills.contains(here))
+                continue;
+            for (const QRgb next : {pixels[y * size + x + 1], pixels[(y + 1) * size + x]}) {
+                if (next != here && fills.contains(next))
+                    ++count;
+            }
+        }
+    }
+    return count;
 }
 
 int brightness(QRgb c)
@@ -129,6 +198,65 @@ QRect boundsOf(const std::vector<bool> &solid)
     }
     return bounds;
 }
+
+// The solid extent of every figure, and for triangles the one solid pixel of the top row.
+const struct {
+    const char *name;
+    bool inner;
+    int x0, x1, y0, y1;
+    int apexX;
+} kFigures[] = {
+    {"akasha.gif", false, 28, 90, 11, 105, -1},
+    {"tejas.gif", false, 23, 99, 22, 98, 61},
+    {"vayu.gif", false, 23, 100, 21, 98, -1},
+    {"apas.gif", false, 14, 107, 38, 74, -1},
+    {"prithivi.gif", false, 21, 98, 21, 98, -1},
+
+    {"tejasinakasha.gif", false, 28, 89, 11, 105, -1},
+    {"tejasinakasha.gif", true, 42, 78, 40, 77, 60},
+    {"vayuinakasha.gif", false, 27, 89, 11, 105, -1},
+    {"vayuinakasha.gif", true, 39, 77, 38, 75, -1},
+    {"apasinakasha.gif", false, 28, 89, 11, 105, -1},
+    {"apasinakasha.gif", true, 39, 83, 53, 69, -1},
+    {"prithiviinakasha.gif", false, 28, 90, 11, 105, -1},
+    {"prithiviinakasha.gif", true, 45, 70, 43, 69, -1},
+
+    {"akashaintejas.gif", false, 25, 100, 22, 99, 63},
+    {"akashaintejas.gif", true, 48, 78, 49, 96, -1},
+    {"vayuintejas.gif", false, 21, 98, 22, 99, 60},
+    {"vayuintejas.gif", true, 42, 79, 58, 96, -1},
+    {"apasintejas.gif", false, 25, 101, 22, 99, 63},
+    {"apasintejas.gif", true, 42, 86, 79, 95, -1},
+    {"prithiviintejas.gif", false, 25, 101, 22, 99, 63},
+    {"prithiviintejas.gif", true, 52, 77, 68, 94, -1},
+
+    {"akashainvayu.gif", false, 21, 99, 21, 99, -1},
+    {"akashainvayu.gif", true, 45, 75, 35, 81, -1},
+    {"tejasinvayu.gif", false, 25, 101, 21, 98, -1},
+    {"tejasinvayu.gif", true, 45, 81, 36, 72, 63}, // red on red ground
+    {"apasinvayu.gif", false, 22, 99, 21, 98, -1},
+    {"apasinvayu.gif", true, 39, 84, 53, 69, -1},
+    {"prithiviinvayu.gif", false, 24, 102, 21, 98, -1},
+    {"prithiviinvayu.gif", true, 52, 77, 48, 73, -1},
+
+    {"akashainapas.gif", false, 15, 107, 38, 74, -1},
+    {"akashainapas.gif", true, 58, 66, 60, 73, -1}, // black on black ground
+    {"tejasinapas.gif", false, 14, 108, 37, 74, -1},
+    {"tejasinapas.gif", true, 55, 65, 61, 71, 60},
+    {"vayuinapas.gif", false, 12, 105, 38, 73, -1},
+    {"vayuinapas.gif", true, 52, 66, 58, 72, -1},
+    {"prithiviinapas.gif", false, 15, 107, 38, 73, -1},
+    {"prithiviinapas.gif", true, 55, 67, 58, 70, -1},
+
+    {"akashainprithivi.gif", false, 21, 98, 21, 98, -1},
+    {"akashainprithivi.gif", true, 44, 74, 34, 80, -1},
+    {"tejasinprithivi.gif", false, 21, 98, 21, 98, -1},
+    {"tejasinprithivi.gif", true, 42, 78, 40, 77, 60},
+    {"vayuinprithivi.gif", false, 21, 98, 21, 99, -1},
+    {"vayuinprithivi.gif", true, 42, 79, 43, 80, -1},
+    {"apasinprithivi.gif", false, 21, 98, 22, 99, -1},
+    {"apasinprithivi.gif", true, 38, 83, 53, 69, -1},
+};
 
 // "tejasinvayu.gif" -> {"tejas", "vayu"}; "vayu.gif" -> {"", "vayu"}
 std::pair<QString, QString> tattvasOf(const QString &name)
@@ -223,64 +351,7 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("extent");
         QTest::addColumn<int>("apexX"); // triangles only: the one solid pixel of the top row
 
-        const struct {
-            const char *name;
-            bool inner;
-            int x0, x1, y0, y1;
-            int apexX;
-        } rows[] = {
-            {"akasha.gif", false, 28, 90, 11, 105, -1},
-            {"tejas.gif", false, 23, 99, 22, 98, 61},
-            {"vayu.gif", false, 23, 100, 21, 98, -1},
-            {"apas.gif", false, 14, 107, 38, 74, -1},
-            {"prithivi.gif", false, 21, 98, 21, 98, -1},
-
-            {"tejasinakasha.gif", false, 28, 89, 11, 105, -1},
-            {"tejasinakasha.gif", true, 42, 78, 40, 77, 60},
-            {"vayuinakasha.gif", false, 27, 89, 11, 105, -1},
-            {"vayuinakasha.gif", true, 39, 77, 38, 75, -1},
-            {"apasinakasha.gif", false, 28, 89, 11, 105, -1},
-            {"apasinakasha.gif", true, 39, 83, 53, 69, -1},
-            {"prithiviinakasha.gif", false, 28, 90, 11, 105, -1},
-            {"prithiviinakasha.gif", true, 45, 70, 43, 69, -1},
-
-            {"akashaintejas.gif", false, 25, 100, 22, 99, 63},
-            {"akashaintejas.gif", true, 48, 78, 49, 96, -1},
-            {"vayuintejas.gif", false, 21, 98, 22, 99, 60},
-            {"vayuintejas.gif", true, 42, 79, 58, 96, -1},
-            {"apasintejas.gif", false, 25, 101, 22, 99, 63},
-            {"apasintejas.gif", true, 42, 86, 79, 95, -1},
-            {"prithiviintejas.gif", false, 25, 101, 22, 99, 63},
-            {"prithiviintejas.gif", true, 52, 77, 68, 94, -1},
-
-            {"akashainvayu.gif", false, 21, 99, 21, 99, -1},
-            {"akashainvayu.gif", true, 45, 75, 35, 81, -1},
-            {"tejasinvayu.gif", false, 25, 101, 21, 98, -1},
-            {"tejasinvayu.gif", true, 45, 81, 36, 72, 63}, // red on red ground
-            {"apasinvayu.gif", false, 22, 99, 21, 98, -1},
-            {"apasinvayu.gif", true, 39, 84, 53, 69, -1},
-            {"prithiviinvayu.gif", false, 24, 102, 21, 98, -1},
-            {"prithiviinvayu.gif", true, 52, 77, 48, 73, -1},
-
-            {"akashainapas.gif", false, 15, 107, 38, 74, -1},
-            {"akashainapas.gif", true, 58, 66, 60, 73, -1}, // black on black ground
-            {"tejasinapas.gif", false, 14, 108, 37, 74, -1},
-            {"tejasinapas.gif", true, 55, 65, 61, 71, 60},
-            {"vayuinapas.gif", false, 12, 105, 38, 73, -1},
-            {"vayuinapas.gif", true, 52, 66, 58, 72, -1},
-            {"prithiviinapas.gif", false, 15, 107, 38, 73, -1},
-            {"prithiviinapas.gif", true, 55, 67, 58, 70, -1},
-
-            {"akashainprithivi.gif", false, 21, 98, 21, 98, -1},
-            {"akashainprithivi.gif", true, 44, 74, 34, 80, -1},
-            {"tejasinprithivi.gif", false, 21, 98, 21, 98, -1},
-            {"tejasinprithivi.gif", true, 42, 78, 40, 77, 60},
-            {"vayuinprithivi.gif", false, 21, 98, 21, 99, -1},
-            {"vayuinprithivi.gif", true, 42, 79, 43, 80, -1},
-            {"apasinprithivi.gif", false, 21, 98, 22, 99, -1},
-            {"apasinprithivi.gif", true, 38, 83, 53, 69, -1},
-        };
-        for (const auto &row : rows) {
+        for (const auto &row : kFigures) {
             QTest::addRow("%s %s", row.name, row.inner ? "inner" : "outer")
                 << QString::fromLatin1(row.name) << row.inner << QRect(QPoint(row.x0, row.y0), QPoint(row.x1, row.y1))
                 << row.apexX;
@@ -307,6 +378,94 @@ private Q_SLOTS:
             QCOMPARE(base.from, extent.left());
             QCOMPARE(base.to, extent.right());
         }
+    }
+
+    void doubled_frameAndGroundAsTheSmallPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : symbolFileNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void doubled_frameAndGroundAsTheSmallPicture()
+    {
+        QFETCH(QString, name);
+        const std::vector<QRgb> small = decode(name);
+        const std::vector<QRgb> fine = decodeDoubled(name);
+        QCOMPARE(int(small.size()), kSize * kSize);
+        QCOMPARE(int(fine.size()), kFineSize * kFineSize);
+
+        // Every frame pixel, corners included, and the ground inside each corner of the frame.
+        QList<QPoint> points{QPoint(3, 3), QPoint(116, 3), QPoint(3, 116), QPoint(116, 116)};
+        for (int i = 0; i < kSize; ++i)
+            points << QPoint(i, 0) << QPoint(i, kSize - 1) << QPoint(0, i) << QPoint(kSize - 1, i);
+        const QStringList mismatches = blockMismatches(small, fine, points);
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+    }
+
+    void doubled_fillAtEachFigureCentreAsTheSmallPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("centre");
+        for (const auto &row : kFigures) {
+            QTest::addRow("%s %s", row.name, row.inner ? "inner" : "outer")
+                << QString::fromLatin1(row.name) << QRect(QPoint(row.x0, row.y0), QPoint(row.x1, row.y1)).center();
+        }
+    }
+    void doubled_fillAtEachFigureCentreAsTheSmallPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, centre);
+        const auto [innerTattva, outerTattva] = tattvasOf(name);
+        const QRgb outerFill = kLooks[outerTattva].figure;
+        const QList<QRgb> fills{kLooks[outerTattva].ground, outerFill,
+                                innerTattva.isEmpty() ? outerFill : kLooks[innerTattva].figure};
+        const std::vector<QRgb> small = decode(name);
+        const std::vector<QRgb> fine = decodeDoubled(name);
+        QCOMPARE(int(small.size()), kSize * kSize);
+        QCOMPARE(int(fine.size()), kFineSize * kFineSize);
+
+        // Only a solid colour can be compared across sizes; an edge tone depends on the grid. Where
+        // the centre falls on an edge, as it does on the rim of a crescent's hollow, the first
+        // solid pixel below it.
+        QPoint at = centre;
+        while (at.y() < kSize - 1 && !fills.contains(small[at.y() * kSize + at.x()]))
+            at.ry() += 1;
+        QVERIFY(at.y() - centre.y() <= 2);
+        const QStringList mismatches = blockMismatches(small, fine, {at});
+        QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
+    }
+
+    void doubled_edgesSmoothAndFinerThanTheSmallOnes_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : symbolFileNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void doubled_edgesSmoothAndFinerThanTheSmallOnes()
+    {
+        QFETCH(QString, name);
+        const auto [innerTattva, outerTattva] = tattvasOf(name);
+        const QRgb outerFill = kLooks[outerTattva].figure;
+        const QList<QRgb> fills{kLooks[outerTattva].ground, outerFill,
+                                innerTattva.isEmpty() ? outerFill : kLooks[innerTattva].figure};
+        const std::vector<QRgb> small = decode(name);
+        const std::vector<QRgb> fine = decodeDoubled(name);
+        QCOMPARE(int(small.size()), kSize * kSize);
+        QCOMPARE(int(fine.size()), kFineSize * kFineSize);
+
+        QVERIFY(std::find(fine.begin(), fine.end(), kMask) == fine.end());
+
+        // Drawn on the finer grid, the edge band stays about one pixel wide while its length
+        // doubles: about twice the edge pixels of the small picture, where a blown-up copy
+        // would have four times as many.
+        const int smallEdges = edgePixels(small, kSize, fills);
+        const int fineEdges = edgePixels(fine, kFineSize, fills);
+        // Only where an outline runs right along a pixel boundary may two fills touch; a figure
+        // drawn without edge tones would touch along its whole outline.
+        const int rough = unsmoothed(fine, kFineSize, fills);
+        QVERIFY2(rough * 100 <= fineEdges, qPrintable(QStringLiteral("fills touch at %1 places").arg(rough)));
+        QVERIFY2(fineEdges > smallEdges && fineEdges < 3 * smallEdges,
+                 qPrintable(QStringLiteral("%1 edge pixels, %2 in the small picture").arg(fineEdges).arg(smallEdges)));
     }
 
     void crescent_hornsUpAndThickestInTheMiddle()

@@ -17,6 +17,12 @@ int word(const QByteArray &bytes, qsizetype at)
     return quint8(bytes.at(at)) | quint8(bytes.at(at + 1)) << 8;
 }
 
+// "akasha.gif" -> "akasha@2x.png"
+QString doubledName(const QString &name)
+{
+    return name.chopped(4) + QStringLiteral("@2x.png");
+}
+
 QByteArray builtFile(const QString &name)
 {
     QFile file(QStringLiteral(KAVORA_SYMBOL_DIR "/") + name);
@@ -62,6 +68,16 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(built.begin(), built.end()), QSet<QString>(names.begin(), names.end()));
     }
 
+    void buildDirectory_holdsADoubledPictureForEachName()
+    {
+        const QStringList built =
+            QDir(QStringLiteral(KAVORA_SYMBOL_DIR)).entryList({QStringLiteral("*.png")}, QDir::Files);
+        QSet<QString> expected;
+        for (const QString &name : symbolFileNames())
+            expected << doubledName(name);
+        QCOMPARE(QSet<QString>(built.begin(), built.end()), expected);
+    }
+
     void embedded_equalsTheBuiltFile_data() { addEveryFile(); }
     void embedded_equalsTheBuiltFile()
     {
@@ -69,6 +85,16 @@ private Q_SLOTS:
         const QByteArray built = builtFile(name);
         QVERIFY(!built.isEmpty());
         QCOMPARE(symbolFile(name), built);
+    }
+
+    void embeddedDoubled_equalsTheBuiltFile_data() { addEveryFile(); }
+    void embeddedDoubled_equalsTheBuiltFile()
+    {
+        QFETCH(QString, name);
+        const QByteArray built = builtFile(doubledName(name));
+        QVERIFY(!built.isEmpty());
+        QCOMPARE(symbolFileAt2x(name), built);
+        QVERIFY(symbolFileAt2x(name) != symbolFile(name));
     }
 
     void embedded_unknownNamesGiveNothing_data()
@@ -79,11 +105,27 @@ private Q_SLOTS:
         QTest::newRow("sub-tattva key as stored") << QStringLiteral("tejasinakasha");
         QTest::newRow("other case") << QStringLiteral("Akasha.gif");
         QTest::newRow("a path") << QStringLiteral("../symbols/akasha.gif");
+        QTest::newRow("doubled file name") << QStringLiteral("akasha@2x.png");
+        QTest::newRow("doubled key without ending") << QStringLiteral("akasha@2x");
+        QTest::newRow("ending alone") << QStringLiteral(".gif");
     }
     void embedded_unknownNamesGiveNothing()
     {
         QFETCH(QString, name);
         QVERIFY(symbolFile(name).isEmpty());
+        QVERIFY(symbolFileAt2x(name).isEmpty());
+    }
+
+    void doubledBytes_areA240By240Png_data() { addEveryFile(); }
+    void doubledBytes_areA240By240Png()
+    {
+        QFETCH(QString, name);
+        const QByteArray bytes = symbolFileAt2x(name);
+        QVERIFY(bytes.size() > 8 + 25);
+        QCOMPARE(bytes.left(8), QByteArray("\x89PNG\r\n\x1a\n", 8));
+        // The header chunk comes first: its width and height, big-endian.
+        QCOMPARE(bytes.mid(12, 4), QByteArray("IHDR"));
+        QCOMPARE(bytes.mid(16, 8), QByteArray("\0\0\0\xF0\0\0\0\xF0", 8));
     }
 
     void bytes_followTheFixedLayout_data() { addEveryFile(); }

@@ -175,7 +175,20 @@ private:
     CrescentDiscs m_discs;
 };
 
-std::unique_ptr<Shape> outlineOf(const Figure &figure)
+Ellipse scaled(const Ellipse &e, double scale)
+{
+    return {e.cx * scale, e.cy * scale, e.rx * scale, e.ry * scale};
+}
+
+std::vector<Point> scaled(std::vector<Point> points, double scale)
+{
+    for (Point &p : points)
+        p = {p.x * scale, p.y * scale};
+    return points;
+}
+
+// The outline in the coordinates of a picture `scale` times the size; at 1, exactly the tabled one.
+std::unique_ptr<Shape> outlineOf(const Figure &figure, double scale = 1)
 {
     const Extent &s = figure.solid;
     const double m = kMargin;
@@ -183,11 +196,13 @@ std::unique_ptr<Shape> outlineOf(const Figure &figure)
     case Tattva::Akasha:
     case Tattva::Vayu:
         // The tabled circles are not all exactly round; an ellipse in the box keeps them as tabled.
-        return std::make_unique<EllipseShape>(Ellipse{(s.x0 + s.x1 + 1) / 2.0, (s.y0 + s.y1 + 1) / 2.0,
-                                                      (s.x1 - s.x0 + 1) / 2.0 + m, (s.y1 - s.y0 + 1) / 2.0 + m});
+        return std::make_unique<EllipseShape>(scaled(Ellipse{(s.x0 + s.x1 + 1) / 2.0, (s.y0 + s.y1 + 1) / 2.0,
+                                                             (s.x1 - s.x0 + 1) / 2.0 + m, (s.y1 - s.y0 + 1) / 2.0 + m},
+                                                     scale));
     case Tattva::Prithivi:
-        return std::make_unique<ConvexPolygon>(std::vector<Point>{
-            {s.x0 - m, s.y0 - m}, {s.x1 + 1 + m, s.y0 - m}, {s.x1 + 1 + m, s.y1 + 1 + m}, {s.x0 - m, s.y1 + 1 + m}});
+        return std::make_unique<ConvexPolygon>(scaled(
+            {{s.x0 - m, s.y0 - m}, {s.x1 + 1 + m, s.y0 - m}, {s.x1 + 1 + m, s.y1 + 1 + m}, {s.x0 - m, s.y1 + 1 + m}},
+            scale));
     case Tattva::Tejas: {
         // Each side is the line through its apex-row end and its base-row end. A row's narrowest
         // chord is its top, so those two chords fix the solid pixels of the apex and base rows;
@@ -204,12 +219,14 @@ std::unique_ptr<Shape> outlineOf(const Figure &figure)
         // The sides meet where the chord shrinks to nothing.
         const double tipY = apexY - (rightTop.x - leftTop.x) / (rightSlope - leftSlope);
         const double tipX = leftTop.x + leftSlope * (tipY - apexY);
-        return std::make_unique<ConvexPolygon>(std::vector<Point>{{tipX, tipY},
-                                                                  {rightTop.x + rightSlope * (bottom - apexY), bottom},
-                                                                  {leftTop.x + leftSlope * (bottom - apexY), bottom}});
+        return std::make_unique<ConvexPolygon>(scaled({{tipX, tipY},
+                                                       {rightTop.x + rightSlope * (bottom - apexY), bottom},
+                                                       {leftTop.x + leftSlope * (bottom - apexY), bottom}},
+                                                      scale));
     }
     case Tattva::Apas:
-        return std::make_unique<CrescentShape>(figure.discs);
+        return std::make_unique<CrescentShape>(
+            CrescentDiscs{scaled(figure.discs.keep, scale), scaled(figure.discs.cut, scale)});
     }
     return nullptr;
 }
@@ -281,10 +298,11 @@ EdgeMix mixAt(const Shape &outer, const Shape *inner, int x, int y)
 
 // Whether a pixel is close enough to a figure's solid fill for its outline to reach it; a
 // crescent's horns run on a few pixels past their last solid pixel.
-bool near(const Extent &solid, int x, int y)
+bool near(const Extent &solid, int x, int y, int scale = 1)
 {
     constexpr int kReach = 4;
-    return x >= solid.x0 - kReach && x <= solid.x1 + kReach && y >= solid.y0 - kReach && y <= solid.y1 + kReach;
+    return x >= (solid.x0 - kReach) * scale && x < (solid.x1 + 1 + kReach) * scale &&
+           y >= (solid.y0 - kReach) * scale && y < (solid.y1 + 1 + kReach) * scale;
 }
 
 } // namespace
@@ -486,6 +504,52 @@ Picture drawSymbol(const Symbol &symbol)
     for (int i = 0; i < kSize * kSize; ++i)
         picture.indices[i] = indexOf[std::find(palette.begin(), palette.end(), colours[i]) - palette.begin()];
     return picture;
+}
+
+std::vector<Rgb> drawSymbolScaled(const Symbol &symbol, int scale)
+{
+    const int size = kSize * scale;
+    const TattvaLook outerLook = lookOf(symbol.outer.tattva);
+    const Rgb outerFill = outerLook.figure;
+    const Rgb innerFill = symbol.inner ? lookOf(symbol.inner->tattva).figure : outerFill;
+    const std::unique_ptr<Shape> outer = outlineOf(symbol.outer, scale);
+    const std::unique_ptr<Shape> inner = symbol.inner ? outlineOf(*symbol.inner, scale) : nullptr;
+    constexpr double kTotal = kSamples * kSamples;
+
+    std::vector<Rgb> pixels(std::size_t(size) * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            Rgb &pixel = pixels[std::size_t(y) * size + x];
+            // The frame stays one picture pixel wide, as in the small picture.
+            const int px = x / scale;
+            const int py = y / scale;
+            if (px == 0 || py == 0 || px == kSize - 1 || py == kSize - 1) {
+                pixel =
+                    (px == 0 || px == kSize - 1) && (py == 0 || py == kSize - 1) ? outerLook.corner : outerLook.frame;
+                continue;
+            }
+            if (inner && inner->coversPixel(x, y)) {
+                pixel = innerFill;
+                continue;
+            }
+            if (outer->coversPixel(x, y) &&
+                !(inner && near(symbol.inner->solid, x, y, scale) && samplesInside(*inner, x, y) > 0)) {
+                pixel = outerFill;
+                continue;
+            }
+            // No palette to fit: each edge pixel is the exact blend of what its samples show.
+            const EdgeMix m = mixAt(*outer, inner.get(), x, y);
+            const Colour g = toColour(outerLook.ground);
+            const Colour o = toColour(outerFill);
+            const Colour i = toColour(innerFill);
+            pixel = toRgb({(g.r * m.ground + o.r * m.outer + i.r * m.inner) / kTotal,
+                           (g.g * m.ground + o.g * m.outer + i.g * m.inner) / kTotal,
+                           (g.b * m.ground + o.b * m.outer + i.b * m.inner) / kTotal});
+            if (pixel == kMaskColour)
+                pixel.b = std::uint8_t(pixel.b + 1);
+        }
+    }
+    return pixels;
 }
 
 Picture solidFill(const Figure &outer, const Figure *inner)

@@ -86,6 +86,10 @@ struct Picture {
 
 // Draws and quantises one picture: fills, frame, and edge tones, at most 16 colours.
 Picture drawSymbol(const Symbol &symbol);
+// The same picture drawn `scale` times the size from the same outlines, for screens with more
+// pixels per point: fills and frame in the same colours, each edge pixel the blend of what its
+// samples show, and no palette. (kSize * scale)^2 pixels, row by row.
+std::vector<Rgb> drawSymbolScaled(const Symbol &symbol, int scale);
 // Only which pixels the solid fills and the frame take: Inner where the inner outline covers the
 // whole pixel, Outer where the outer one does and the inner one reaches none of its samples.
 // Quick enough to search outlines with.

@@ -1,4 +1,5 @@
-// Build-time tool: draws the 25 symbol pictures and writes them as GIF87a files for embedding.
+// Build-time tool: draws the 25 symbol pictures and writes them as GIF87a files for embedding,
+// each with a PNG twice the size for screens with two device pixels per point.
 //
 // Encoding uses giflib (Debian's libgif-dev) rather than an LZW encoder of our own: its low-level
 // writer can be told to write "GIF87a" (EGifSetGifVersion) and does so anyway without extension
@@ -7,7 +8,7 @@
 // value matters is thus ours to set, and the compressor is a well-tried one.
 //
 // Usage: kavora_symbol_tool [--out DIR] [--sheet FILE.png] [--fit-crescents]
-//   --out DIR          write <key>.gif for every picture into DIR
+//   --out DIR          write <key>.gif and <key>@2x.png for every picture into DIR
 //   --sheet FILE.png   write all pictures side by side, twice their size, for looking at
 //   --fit-crescents    print crescent discs that meet the table, for maintaining the table
 
@@ -45,6 +46,28 @@ QImage toImage(const Picture &picture)
         }
     }
     return image;
+}
+
+// The picture at twice the size, as PNG: no palette, so its edge tones need not be quantised.
+bool writeDoubled(const Symbol &symbol, const std::filesystem::path &path)
+{
+    constexpr int kScale = 2;
+    constexpr int kDoubled = kSize * kScale;
+    const std::vector<Rgb> pixels = drawSymbolScaled(symbol, kScale);
+    QImage image(kDoubled, kDoubled, QImage::Format_RGB32);
+    for (int y = 0; y < kDoubled; ++y) {
+        for (int x = 0; x < kDoubled; ++x) {
+            const Rgb c = pixels[std::size_t(y) * kDoubled + x];
+            image.setPixel(x, y, qRgb(c.r, c.g, c.b));
+        }
+    }
+    return image.save(QString::fromStdString(path.string()), "PNG");
+}
+
+// "akasha.gif" -> "akasha@2x.png"
+std::string doubledName(const std::string &fileName)
+{
+    return fileName.substr(0, fileName.size() - 4) + "@2x.png";
 }
 
 // One row per outer tattva: its own picture, then the four with another tattva inside it.
@@ -152,6 +175,10 @@ int main(int argc, char **argv)
             }
             if (!writeFile(std::filesystem::path(outDir) / name, bytes)) {
                 std::fprintf(stderr, "%s: cannot write into %s\n", name.c_str(), outDir.c_str());
+                return 1;
+            }
+            if (!writeDoubled(symbolTable()[i], std::filesystem::path(outDir) / doubledName(name))) {
+                std::fprintf(stderr, "%s: cannot write into %s\n", doubledName(name).c_str(), outDir.c_str());
                 return 1;
             }
         }
