@@ -4,6 +4,8 @@
 #include "app/SettingsStore.h"
 #include "app/frmStartup.h"
 #include "tests/fakes/FakeServices.h"
+#include "windows/frmExit.h"
+#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,6 +36,14 @@ struct TestApp {
     {
         forms.Startup();
         QCoreApplication::processEvents();
+    }
+
+    // Starts, then closes the selection window: the exit window as the user first meets it.
+    frmExit &showExitWindow()
+    {
+        start();
+        forms.Main().close();
+        return forms.Exit();
     }
 
     // Destroys the windows that unloads left for later, as the event loop would.

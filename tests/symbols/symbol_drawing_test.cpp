@@ -33,32 +33,29 @@ const QMap<QString, Look> kLooks{{QStringLiteral("akasha"), {kBlack, kWhite}},
                                  {QStringLiteral("apas"), {kSilver, kBlack}},
                                  {QStringLiteral("prithivi"), {kYellow, kPurple}}};
 
-// The picture as 24-bit colours, row by row.
-std::vector<QRgb> decode(const QString &name)
+// A picture file as 24-bit colours, row by row; empty when it is not `size` pixels square.
+std::vector<QRgb> decodeAs(const QByteArray &bytes, const char *format, int size)
 {
-    const QImage image = QImage::fromData(symbolFile(name), "GIF").convertToFormat(QImage::Format_RGB32);
-    if (image.size() != QSize(kSize, kSize))
+    const QImage image = QImage::fromData(bytes, format).convertToFormat(QImage::Format_RGB32);
+    if (image.size() != QSize(size, size))
         return {};
-    std::vector<QRgb> pixels(kSize * kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x)
-            pixels[y * kSize + x] = image.pixel(x, y) & 0xFFFFFF;
+    std::vector<QRgb> pixels(size * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x)
+            pixels[y * size + x] = image.pixel(x, y) & 0xFFFFFF;
     }
     return pixels;
 }
 
-// The picture drawn at twice the size, as 24-bit colours row by row.
+std::vector<QRgb> decode(const QString &name)
+{
+    return decodeAs(symbolFile(name), "GIF", kSize);
+}
+
+// The picture drawn at twice the size.
 std::vector<QRgb> decodeDoubled(const QString &name)
 {
-    const QImage image = QImage::fromData(symbolFileAt2x(name), "PNG").convertToFormat(QImage::Format_RGB32);
-    if (image.size() != QSize(kFineSize, kFineSize))
-        return {};
-    std::vector<QRgb> pixels(kFineSize * kFineSize);
-    for (int y = 0; y < kFineSize; ++y) {
-        for (int x = 0; x < kFineSize; ++x)
-            pixels[y * kFineSize + x] = image.pixel(x, y) & 0xFFFFFF;
-    }
-    return pixels;
+    return decodeAs(symbolFileAt2x(name), "PNG", kFineSize);
 }
 
 // Where the 2 x 2 block of the doubled picture under a small picture's pixel is not its colour.

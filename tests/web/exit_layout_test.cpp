@@ -15,17 +15,6 @@
 using namespace kavora;
 using kavora::test::TestApp;
 
-namespace {
-
-frmExit &exitShown(TestApp &app)
-{
-    app.start();
-    app.forms.Main().close();
-    return app.forms.Exit();
-}
-
-} // namespace
-
 class ExitLayoutTest : public QObject {
     Q_OBJECT
 
@@ -39,7 +28,7 @@ private Q_SLOTS:
     void window_isFixed_white_andCentred()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         test::checkFixedWindow(&exit, QStringLiteral("Kavora Tattvas v1.15"), QSize(741, 315));
         QCOMPARE(exit.windowType(), Qt::Window);
         QCOMPARE(exit.palette().color(QPalette::Window).name(), QStringLiteral("#ffffff"));
@@ -106,7 +95,7 @@ private Q_SLOTS:
     {
         QFETCH(test::ExpectedControl, control);
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         test::checkControl(&exit, control, {.labelAlignment = Qt::AlignLeft});
         if (QTest::currentTestFailed())
             return;
@@ -141,7 +130,7 @@ private Q_SLOTS:
     void everyVisibleControl_liesInsideItsFrame()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         for (const char *name : {"Check1", "cmdClose", "Frame2", "Frame6", "txtName", "txtEmail", "txtFriendName",
                                  "txtFriendEmail", "cmdSubmit", "Label3", "lblGoToHome", "Label1", "Label2"}) {
             QWidget *w = exit.findChild<QWidget *>(QString::fromLatin1(name));
@@ -152,7 +141,7 @@ private Q_SLOTS:
     void message_liesBelowItsFrame_outOfSight()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         auto *frame = exit.findChild<QWidget *>(QStringLiteral("Frame2"));
         QVERIFY(exit.txtMessage->isVisibleTo(&exit));
         QVERIFY(exit.txtMessage->geometry().top() > frame->height());
@@ -163,7 +152,7 @@ private Q_SLOTS:
     void threeExitButtons_lieHiddenBelowTheWindow()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         const QList<QPushButton *> buttons = exit.findChildren<QPushButton *>(QStringLiteral("cmdExit"));
         QCOMPARE(buttons.size(), 3);
         const int lefts[] = {2, 197, 392};
@@ -182,7 +171,7 @@ private Q_SLOTS:
     void pointers_overTheLinks_areTheShadedHand()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         const QImage shaded = resources::handCursor(resources::HandStyle::Shaded).pixmap().toImage();
         for (QWidget *w : std::initializer_list<QWidget *>{exit.Check1, exit.lblGoToHome}) {
             QVERIFY(w->testAttribute(Qt::WA_SetCursor));
@@ -194,7 +183,7 @@ private Q_SLOTS:
     void tab_visitsTheControlsInOrder_throughTheHiddenMessage()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         exit.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&exit));
         QCOMPARE(test::tabOrder(&exit, 9),

@@ -20,18 +20,10 @@ using kavora::test::TestApp;
 
 namespace {
 
-// The exit window as closing the selection window shows it.
-frmExit &exitShown(TestApp &app)
-{
-    app.start();
-    app.forms.Main().close();
-    return app.forms.Exit();
-}
-
 // The same, active, so that the focus and keys behave as for a user.
 frmExit &exitActive(TestApp &app)
 {
-    frmExit &exit = exitShown(app);
+    frmExit &exit = app.showExitWindow();
     exit.activateWindow();
     if (!QTest::qWaitForWindowActive(&exit))
         qWarning("the exit window did not become active");
@@ -88,7 +80,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         TestApp app;
-        frmExit &exit = how == QLatin1String("key") ? exitActive(app) : exitShown(app);
+        frmExit &exit = how == QLatin1String("key") ? exitActive(app) : app.showExitWindow();
         QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
         if (how == QLatin1String("button"))
             QTest::mouseClick(exit.cmdClose, Qt::LeftButton);
@@ -367,7 +359,7 @@ private Q_SLOTS:
     void submit_untouchedForm_complains_andKeepsTheForm()
     {
         TestApp app;
-        frmExit &exit = exitShown(app);
+        frmExit &exit = app.showExitWindow();
         exit.cmdSubmit->click();
         QCOMPARE(app.fakes.messages.shown.size(), 1);
         QCOMPARE(app.fakes.messages.shown.first().text, QStringLiteral("Please Enter Proper Email Address"));
