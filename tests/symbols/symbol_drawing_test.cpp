@@ -158,30 +158,28 @@ struct Span {
     int to = -1;
 };
 
-Span rowSpan(const std::vector<bool> &solid, int y)
+// The first and last solid pixel along a line of kSize pixels starting at `first`, `step` apart.
+Span lineSpan(const std::vector<bool> &solid, int first, int step)
 {
     Span s;
-    for (int x = 0; x < kSize; ++x) {
-        if (solid[y * kSize + x]) {
+    for (int i = 0; i < kSize; ++i) {
+        if (solid[first + i * step]) {
             if (s.from < 0)
-                s.from = x;
-            s.to = x;
+                s.from = i;
+            s.to = i;
         }
     }
     return s;
 }
 
+Span rowSpan(const std::vector<bool> &solid, int y)
+{
+    return lineSpan(solid, y * kSize, 1);
+}
+
 Span columnSpan(const std::vector<bool> &solid, int x)
 {
-    Span s;
-    for (int y = 0; y < kSize; ++y) {
-        if (solid[y * kSize + x]) {
-            if (s.from < 0)
-                s.from = y;
-            s.to = y;
-        }
-    }
-    return s;
+    return lineSpan(solid, x, kSize);
 }
 
 QRect boundsOf(const std::vector<bool> &solid)
