@@ -12,7 +12,21 @@
 
 namespace kavora {
 
-Forms::Forms(Services &services, SettingsStore &settings) : services(services), settingsStore(settings) {}
+MessageAnswer EndingMessageGate::show(const QString &text, const QString &title, MessageIcon icon,
+                                      MessageButtons buttons)
+{
+    if (ending)
+        return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Ok;
+    return inner.show(text, title, icon, buttons);
+}
+
+Forms::Forms(Services &services, SettingsStore &settings)
+    : messageGate(services.messages, ending), services{messageGate,      services.browser, services.clock,
+                                                       services.events,  services.random,  services.screen,
+                                                       services.process, services.files},
+      settingsStore(settings)
+{
+}
 
 Forms::~Forms()
 {
@@ -65,25 +79,6 @@ frmExit &Forms::Exit()
     return get<frmExit>(FormId::Exit);
 }
 
-Form &Forms::form(FormId id)
-{
-    switch (id) {
-    case FormId::Startup:
-        return Startup();
-    case FormId::Main:
-        return Main();
-    case FormId::Display:
-        return Display();
-    case FormId::FullScreen:
-        return FullScreen();
-    case FormId::About:
-        return About();
-    case FormId::Exit:
-        return Exit();
-    }
-    return Startup();
-}
-
 bool Forms::isLoaded(FormId id) const
 {
     const QPointer<Form> &slot = instances[std::size_t(id)];
@@ -100,9 +95,25 @@ QList<Form *> Forms::loadedInOrder() const
     return loaded;
 }
 
+bool Forms::beginStartupSequence()
+{
+    if (startupSequenceBegun)
+        return false;
+    startupSequenceBegun = true;
+    return true;
+}
+
+InstanceGuard::Result Forms::takeInstanceMarker()
+{
+    if (!instanceMarker)
+        instanceMarker = std::make_unique<InstanceGuard>(services.files.runtimeDirectory(), applicationName);
+    return instanceMarker->acquire();
+}
+
 void Forms::show(Form &form)
 {
-    if (form.unloading)
+    // Nothing comes on screen once the program is ending.
+    if (form.unloading || ending)
         return;
     const bool wasVisible = form.isVisible();
     form.show();
@@ -119,7 +130,7 @@ void Forms::show(Form &form)
 
 void Forms::showModal(Form &form)
 {
-    if (form.unloading)
+    if (form.unloading || ending)
         return;
     QPointer<Form> window(&form);
     form.setWindowModality(Qt::ApplicationModal);
@@ -162,6 +173,9 @@ void Forms::EndApplication()
     }
     for (Form *window : loadedInOrder())
         window->hide();
+    // The process ends without running destructors: give the marker up here, on every normal end.
+    if (instanceMarker)
+        instanceMarker->release();
     services.process.endProcess();
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "app/Form.h"
+#include "app/InstanceGuard.h"
+#include "app/services/Services.h"
 
 #include <QList>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 
 namespace kavora {
 
@@ -16,6 +19,19 @@ class frmFullScreen;
 class frmAbout;
 class frmExit;
 class SettingsStore;
+
+// Message boxes that stay silent once the program is ending: an unload handler that runs inside
+// EndApplication must not stop the end with a box that waits for an answer. A silenced question
+// reads as "No".
+class EndingMessageGate final : public MessageService {
+public:
+    EndingMessageGate(MessageService &inner, const bool &ending) : inner(inner), ending(ending) {}
+    MessageAnswer show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) override;
+
+private:
+    MessageService &inner;
+    const bool &ending;
+};
 
 // The window model: one instance per window, loaded on first reference, destroyed on unload,
 // and the list of loaded windows in load order.
@@ -33,7 +49,6 @@ public:
     frmFullScreen &FullScreen();
     frmAbout &About();
     frmExit &Exit();
-    Form &form(FormId id);
 
     bool isLoaded(FormId id) const;
     QList<Form *> loadedInOrder() const;
@@ -43,10 +58,16 @@ public:
     void hide(Form &form);
     void unload(Form &form);
 
-    // Unloads every loaded window in load order, then ends the process. Final: a handler that runs
-    // meanwhile can neither keep the program alive nor leave a window on screen.
+    // Unloads every loaded window in load order, releases the single-instance marker, then ends the
+    // process. Final: a handler that runs meanwhile can neither keep the program alive, nor show a
+    // window or a box.
     void EndApplication();
-    bool isEnding() const { return ending; }
+
+    // The start-up sequence runs once per process, however often the start-up window is loaded.
+    // True for the first call only.
+    bool beginStartupSequence();
+    // Takes the per-user single-instance marker for the rest of the process.
+    InstanceGuard::Result takeInstanceMarker();
 
     SettingsStore &settings() { return settingsStore; }
 
@@ -59,11 +80,15 @@ public:
 private:
     template <class W> W &get(FormId id);
 
-    Services &services;
+    bool ending = false;
+    EndingMessageGate messageGate;
+    // What the windows are given: the program's services with the gated message boxes.
+    Services services;
     SettingsStore &settingsStore;
+    std::unique_ptr<InstanceGuard> instanceMarker;
+    bool startupSequenceBegun = false;
     std::array<QPointer<Form>, 6> instances;
     QList<QPointer<Form>> loadOrder;
-    bool ending = false;
 };
 
 } // namespace kavora

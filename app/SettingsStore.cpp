@@ -7,11 +7,70 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kavora {
 
 namespace {
 
 constexpr char header[] = "# Kavora Tattvas settings. Keys and values are stored encoded.\n";
+
+// A real settings file is a few hundred bytes; anything far larger is not ours and reads as missing.
+constexpr qint64 maximumFileSize = 64 * 1024;
+
+// The file's bytes, or nothing when it is missing, not a regular file, or too large. Opening never
+// blocks: a FIFO at the path would otherwise hold the start for ever.
+QByteArray readRegularFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    QByteArray data;
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maximumFileSize) {
+        QFile file;
+        if (file.open(fd, QIODevice::ReadOnly)) {
+            data = file.read(maximumFileSize + 1);
+            if (data.size() > maximumFileSize)
+                data.clear(); // grew while being read
+        }
+    }
+    ::close(fd);
+    return data;
+}
+
+// Whether the settings file may be replaced: only a regular file (or nothing yet) ever is. An atomic
+// save follows links and renames over its target, which must never be a device, FIFO or directory.
+bool replaceable(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return errno == ENOENT;
+    return S_ISREG(info.st_mode);
+}
+
+// A save that was killed before its rename leaves a full temporary copy beside the file, named after
+// it with six letters added. Only copies that carry our header are ours to remove.
+void removeLeftoverCopies(const QString &path)
+{
+    const QFileInfo target(path);
+    QDir dir = target.absoluteDir();
+    const QString prefix = target.fileName() + QLatin1Char('.');
+    const QStringList candidates = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
+    for (const QString &name : candidates) {
+        const QStringView suffix = QStringView(name).mid(prefix.size());
+        const bool letters = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        });
+        const QString candidate = dir.filePath(name);
+        if (letters && readRegularFile(candidate).startsWith(header))
+            QFile::remove(candidate);
+    }
+}
 
 bool isPlain(uchar c)
 {
@@ -76,10 +135,7 @@ bool SettingsStore::unescape(const QByteArray &text, QString &out)
 SettingsStore::Sections SettingsStore::load() const
 {
     Sections sections;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return sections;
-    const QByteArray data = file.read(1 << 20); // a settings file is tiny; never read an endless one
+    const QByteArray data = readRegularFile(path);
     QString section;
     bool sectionValid = false;
     for (QByteArray line : data.split('\n')) {
@@ -118,6 +174,9 @@ bool SettingsStore::writeRaw(const QString &section, const QString &key, const Q
     }
 
     QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!replaceable(path))
+        return false;
+    removeLeftoverCopies(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -2,7 +2,6 @@
 
 #include "app/AppIdentity.h"
 #include "app/Forms.h"
-#include "app/InstanceGuard.h"
 #include "app/OfferDraw.h"
 #include "app/services/Services.h"
 #include "web/UpdateReminder.h"
@@ -15,13 +14,15 @@ frmStartup::frmStartup(Forms &forms, Services &services) : Form(forms, services,
     setObjectName(QStringLiteral("frmStartup"));
 }
 
-frmStartup::~frmStartup() = default;
-
 void frmStartup::Form_Load()
 {
-    guard = std::make_unique<InstanceGuard>(services.files.runtimeDirectory(), forms.applicationName);
-    if (!guard->acquire()) {
-        refused = true;
+    // Hand-overs hide the start-up window, which loads a fresh one after an unload; only the
+    // program's first start-up window runs the sequence.
+    if (!forms.beginStartupSequence())
+        return;
+
+    // A marker that cannot be made at all is a failed step, skipped: only a running copy refuses.
+    if (forms.takeInstanceMarker() == InstanceGuard::Result::HeldByAnother) {
         services.messages.show(QStringLiteral("Application is already running"), applicationTitle(),
                                MessageIcon::Information, MessageButtons::Ok);
         forms.EndApplication();

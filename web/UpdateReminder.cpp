@@ -1,12 +1,9 @@
 #include "web/UpdateReminder.h"
 
 #include "app/AppIdentity.h"
-#include "app/SettingCodec.h"
 #include "app/SettingsStore.h"
 #include "app/services/Services.h"
 #include "web/modHelp.h"
-
-#include <QRegularExpression>
 
 #include <cstdlib>
 
@@ -14,17 +11,25 @@ namespace kavora {
 
 namespace {
 
-// The locale's short-date form with every year field widened to four digits. Qt reads a two-digit
-// year as 19xx, which would bring the question back at every start.
-QString fourDigitYearFormat(const QLocale &locale)
+// The locale's short-date form with each year field written with `digits` digits. Text between
+// single quotes is literal and stays as it is.
+QString withYearDigits(const QString &format, int digits)
 {
-    static const QRegularExpression years(QStringLiteral("y+"));
-    return locale.dateFormat(QLocale::ShortFormat).replace(years, QStringLiteral("yyyy"));
-}
-
-bool hasTwoDigitYear(const QString &format)
-{
-    return format.contains(QLatin1String("yy")) && !format.contains(QLatin1String("yyyy"));
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+        } else if (!quoted && c == QLatin1Char('y')) {
+            while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('y'))
+                ++i;
+            out += QString(digits, QLatin1Char('y'));
+            continue;
+        }
+        out += c;
+    }
+    return out;
 }
 
 // A date read with a two-digit year (Qt gives 19xx), moved into the century nearest `today`; of two
@@ -42,29 +47,23 @@ QDate nearestCentury(const QDate &date, const QDate &today)
 
 } // namespace
 
-QString reminderDateText(const QDate &date, const QLocale &locale)
+QString reminderDateText(const QDate &date)
 {
-    const QString text = locale.toString(date, fourDigitYearFormat(locale));
-    const bool survivesCodec = DecodeSetting(EncodeSetting(text)) == text;
-    if (survivesCodec && readReminderDate(text, locale, date) == date)
-        return text;
     return date.toString(Qt::ISODate);
 }
 
 QDate readReminderDate(const QString &text, const QLocale &locale, const QDate &today)
 {
-    const QDate fourDigit = locale.toDate(text, fourDigitYearFormat(locale));
-    if (fourDigit.isValid())
-        return fourDigit;
     const QDate iso = QDate::fromString(text, Qt::ISODate);
     if (iso.isValid())
         return iso;
     const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
-    if (hasTwoDigitYear(shortFormat)) {
-        const QDate twoDigit = locale.toDate(text, shortFormat);
-        if (twoDigit.isValid())
-            return nearestCentury(twoDigit, today);
-    }
+    const QDate fourDigit = locale.toDate(text, withYearDigits(shortFormat, 4));
+    if (fourDigit.isValid())
+        return fourDigit;
+    const QDate twoDigit = locale.toDate(text, withYearDigits(shortFormat, 2));
+    if (twoDigit.isValid())
+        return nearestCentury(twoDigit, today);
     return {};
 }
 
@@ -88,7 +87,7 @@ void ShowUpdateReminder(Services &services, SettingsStore &settings, const QLoca
     const QString section = QString::fromLatin1(reminderSection);
     const QString key = QString::fromLatin1(reminderKey);
     const QDate today = services.clock.today();
-    const auto storeToday = [&] { settings.WriteSetting(section, key, reminderDateText(today, locale)); };
+    const auto storeToday = [&] { settings.WriteSetting(section, key, reminderDateText(today)); };
 
     switch (reminderStep(settings.ReadSetting(section, key), locale, today)) {
     case ReminderStep::StoreToday:

@@ -15,14 +15,13 @@ inline constexpr char reminderKey[] = "Duration";
 // A stored date further away than this, in either direction, brings the question.
 inline constexpr int reminderIntervalDays = 14;
 
-// How a date is stored: the locale's short-date form with a four-digit year, so that every later
-// start reads back the same day. Where that text would not survive the settings codec (digits or
-// marks outside ISO-8859-1) or would not read back, ISO 8601 instead.
-QString reminderDateText(const QDate &date, const QLocale &locale);
+// How a date is stored: ISO 8601 (yyyy-MM-dd), which reads back as the same day whatever locale the
+// user changes to.
+QString reminderDateText(const QDate &date);
 
-// Reads a stored date: the locale's short-date form with a four-digit year, ISO 8601, or the locale's
-// own short-date form with a two-digit year (taken in the century nearest `today`). Invalid when the
-// text is none of these.
+// Reads a stored date: ISO 8601, or what earlier versions wrote, the locale's short-date form with a
+// four- or a two-digit year (two digits: the century nearest `today`). Invalid when the text is none
+// of these.
 QDate readReminderDate(const QString &text, const QLocale &locale, const QDate &today);
 
 enum class ReminderStep {

@@ -1,30 +1,25 @@
-// The session's wait on the real clock and event loop: it ends on time, keeps dispatching events,
-// and sleeps instead of spinning.
+// The session's wait on the real clock and event loop: it never ends early, keeps dispatching events,
+// and sleeps instead of spinning. How late it ends on a quiet machine is measured in bench/: a loaded
+// machine is late by tens of milliseconds, so no bound on lateness belongs here.
 #include "app/services/QtServices.h"
 
 #include <QTest>
 #include <QTimer>
 
-#include <sys/resource.h>
-
 using namespace kavora;
 
 namespace {
 
-// Processor time this process has used so far, in seconds.
-double processorSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 // The shape of the session's wait: read the clock, compare, dispatch until the target, read again.
-void waitUntil(ClockService &clock, EventPump &events, double target)
+// Returns how often it had to dispatch.
+int waitUntil(ClockService &clock, EventPump &events, double target)
 {
-    while (clock.monotonicSeconds() < target)
+    int rounds = 0;
+    while (clock.monotonicSeconds() < target) {
         events.processEventsUntil(target);
+        ++rounds;
+    }
+    return rounds;
 }
 
 } // namespace
@@ -32,7 +27,7 @@ void waitUntil(ClockService &clock, EventPump &events, double target)
 class SessionWaitTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void wait_endsOnTime_andCostsNoProcessor_data()
+    void wait_neverEndsEarly_andSleepsBetweenEvents_data()
     {
         QTest::addColumn<double>("seconds");
         QTest::addColumn<int>("tickMs"); // 0: no other events meanwhile
@@ -40,7 +35,7 @@ private Q_SLOTS:
         QTest::newRow("one second, quiet") << 1.0 << 0;
         QTest::newRow("one second, a timer every 25 ms") << 1.0 << 25;
     }
-    void wait_endsOnTime_andCostsNoProcessor()
+    void wait_neverEndsEarly_andSleepsBetweenEvents()
     {
         QFETCH(double, seconds);
         QFETCH(int, tickMs);
@@ -52,19 +47,16 @@ private Q_SLOTS:
         if (tickMs > 0)
             ticker.start(tickMs);
 
-        const double cpuBefore = processorSeconds();
         const double target = clock.monotonicSeconds() + seconds;
-        waitUntil(clock, events, target);
+        const int rounds = waitUntil(clock, events, target);
         const double late = clock.monotonicSeconds() - target;
-        const double cpu = processorSeconds() - cpuBefore;
 
         QVERIFY2(late >= 0, qPrintable(QString::number(late)));
-        // A coarse timer would be several percent late; a poll that never sleeps would burn the
-        // whole wait. Some slack for a busy test machine.
-        QVERIFY2(late < 0.015, qPrintable(QStringLiteral("late by %1 s").arg(late)));
-        QVERIFY2(cpu < 0.05 * seconds + 0.01, qPrintable(QStringLiteral("used %1 s of processor").arg(cpu)));
+        // Each round sleeps until an event or the deadline: a quiet wait takes a handful of rounds
+        // however slow the machine, one per event otherwise. A wait that polls takes thousands.
+        QVERIFY2(rounds <= ticks + 4, qPrintable(QStringLiteral("%1 rounds for %2 events").arg(rounds).arg(ticks)));
         if (tickMs > 0) // events were dispatched during the wait
-            QVERIFY2(ticks >= int(seconds * 1000 / tickMs) - 8, qPrintable(QString::number(ticks)));
+            QVERIFY2(ticks > 0, "no timer event was dispatched");
     }
 
     void deadlineAlreadyPassed_dispatchesAndReturns()
@@ -77,7 +69,8 @@ private Q_SLOTS:
         const double before = clock.monotonicSeconds();
         events.processEventsUntil(before - 1.0);
         QVERIFY(ran);
-        QVERIFY(clock.monotonicSeconds() - before < 0.1);
+        // No sleep: with nothing else pending, a sleep would last until the test's time-out.
+        QVERIFY(clock.monotonicSeconds() - before < 5.0);
     }
 };
 

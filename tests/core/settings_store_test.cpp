@@ -1,9 +1,13 @@
 #include "app/SettingCodec.h"
 #include "app/SettingsStore.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace kavora;
 
@@ -97,6 +101,107 @@ private Q_SLOTS:
         file.write("garbage line without equals\n\\xQQ=1\n");
         file.close();
         QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QStringLiteral("kept"));
+    }
+
+    // Whatever stands at the settings path that is not a regular file reads as missing at once (a FIFO
+    // must not block the start) and is never replaced by a save.
+    void nonRegularFile_readsAsMissing_andIsNeverReplaced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO") << QStringLiteral("fifo");
+        QTest::newRow("directory") << QStringLiteral("directory");
+        QTest::newRow("link to a FIFO") << QStringLiteral("link-to-fifo");
+    }
+    void nonRegularFile_readsAsMissing_andIsNeverReplaced()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir here;
+        const QString settingsPath = here.filePath(QStringLiteral("KavoraFreeTattvas.conf"));
+        const QString fifo =
+            kind == QLatin1String("link-to-fifo") ? here.filePath(QStringLiteral("pipe")) : settingsPath;
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkdir(settingsPath));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("link-to-fifo"))
+            QVERIFY(QFile::link(fifo, settingsPath));
+
+        SettingsStore store(settingsPath);
+        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QString());
+        QVERIFY(!store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("x")));
+
+        const QFileInfo after(settingsPath);
+        if (kind == QLatin1String("directory"))
+            QVERIFY(after.isDir());
+        if (kind == QLatin1String("link-to-fifo"))
+            QVERIFY(after.isSymLink());
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(kind == QLatin1String("directory") ? S_ISDIR(info.st_mode) : S_ISFIFO(info.st_mode));
+        const QStringList copies =
+            QDir(here.path()).entryList({QStringLiteral("*.conf.*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+        QCOMPARE(copies, QStringList()); // no copy left behind
+    }
+
+    void linkToARegularFile_isWrittenThrough_andStaysALink()
+    {
+        QTemporaryDir here;
+        const QString target = here.filePath(QStringLiteral("dotfiles/settings.conf"));
+        QVERIFY(QDir().mkpath(here.filePath(QStringLiteral("dotfiles"))));
+        const QString settingsPath = here.filePath(QStringLiteral("KavoraFreeTattvas.conf"));
+        QVERIFY(QFile::link(target, settingsPath));
+        SettingsStore store(settingsPath);
+        QVERIFY(
+            store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("2026-12-12")));
+        QVERIFY(QFileInfo(settingsPath).isSymLink());
+        QVERIFY(QFileInfo(target).isFile());
+        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")),
+                 QStringLiteral("2026-12-12"));
+    }
+
+    void oversizedFile_readsAsMissing_data()
+    {
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("just over 64 KiB") << qint64(64 * 1024 + 1);
+        QTest::newRow("1 GiB, sparse") << (qint64(1) << 30);
+    }
+    void oversizedFile_readsAsMissing()
+    {
+        QFETCH(qint64, size);
+        SettingsStore store(path());
+        QVERIFY(store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("kept")));
+        QFile file(path());
+        QVERIFY(file.resize(size)); // the good lines stay at the front
+        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QString());
+    }
+
+    // A save killed between writing its copy and renaming it leaves the copy behind; the next save
+    // removes such copies, and only those.
+    void leftoverCopies_areRemovedAtTheNextWrite()
+    {
+        SettingsStore store(path());
+        QVERIFY(store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("old")));
+        QFile current(path());
+        QVERIFY(current.open(QIODevice::ReadOnly));
+        const QByteArray copy = current.readAll();
+        const auto place = [this](const QString &suffix, const QByteArray &bytes) {
+            QFile file(path() + suffix);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        };
+        place(QStringLiteral(".AbCdEf"), copy);
+        place(QStringLiteral(".backup"), "a user's own notes\n");
+        place(QStringLiteral(".Ab1dEf"), copy);
+        place(QStringLiteral(".AbCdEfG"), copy);
+
+        QVERIFY(store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("new")));
+        QVERIFY(!QFile::exists(path() + QStringLiteral(".AbCdEf")));
+        QVERIFY(QFile::exists(path() + QStringLiteral(".backup")));
+        QVERIFY(QFile::exists(path() + QStringLiteral(".Ab1dEf")));
+        QVERIFY(QFile::exists(path() + QStringLiteral(".AbCdEfG")));
+        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QStringLiteral("new"));
+        for (const char *suffix : {".backup", ".Ab1dEf", ".AbCdEfG"})
+            QFile::remove(path() + QLatin1String(suffix));
     }
 
     void unwritableLocation_reportsFailure()

@@ -49,7 +49,7 @@ private Q_SLOTS:
 
         for (const char *name : {"C", "en_US", "en_GB", "de_DE", "fr_FR", "ja_JP", "ru_RU"}) {
             const QLocale locale{QString::fromLatin1(name)};
-            const auto ours = [&](int days) { return reminderDateText(today.addDays(days), locale); };
+            const auto ours = [&](int days) { return reminderDateText(today.addDays(days)); };
             const auto own = [&](int days) { return locale.toString(today.addDays(days), QLocale::ShortFormat); };
             const auto iso = [](int days) { return today.addDays(days).toString(Qt::ISODate); };
             const auto row = [&](const char *what, const QString &before, bool yes, bool asks, bool storesToday) {
@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QStringList download{pageAddress(QStringLiteral("download-web-page"))};
         QCOMPARE(app.fakes.browser.opened, asks && yes ? download : QStringList());
         if (storesToday) {
-            QCOMPARE(stored(app), reminderDateText(today, locale));
+            QCOMPARE(stored(app), reminderDateText(today));
             QCOMPARE(readReminderDate(stored(app), locale, today), today);
         } else {
             QCOMPARE(stored(app), before);
@@ -120,35 +120,29 @@ private Q_SLOTS:
         QCOMPARE(app.fakes.messages.shown.size(), 2);
     }
 
-    void dateText_isTheShortFormWithAFourDigitYear_data()
+    // Written in ISO 8601, the date reads back as the same day after any change of locale.
+    void dateText_survivesAChangeOfLocale_data()
     {
-        QTest::addColumn<QString>("localeName");
-        QTest::addColumn<QString>("text");
-        const QDate date(2026, 3, 7);
-        QTest::newRow("C") << "C"
-                           << "7 Mar 2026";
-        QTest::newRow("en_US") << "en_US"
-                               << "3/7/2026";
-        QTest::newRow("en_GB") << "en_GB"
-                               << "07/03/2026";
-        QTest::newRow("de_DE") << "de_DE"
-                               << "07.03.2026";
-        QTest::newRow("fr_FR") << "fr_FR"
-                               << "07/03/2026";
-        QTest::newRow("ja_JP") << "ja_JP"
-                               << "2026/03/07";
-        QTest::newRow("ru_RU") << "ru_RU"
-                               << "07.03.2026";
-        QTest::newRow("ko_KR, every year field widened") << "ko_KR"
-                                                         << "2026. 3. 7.";
-        // Its digits cannot pass the settings codec.
-        QTest::newRow("ar_EG falls back to ISO 8601") << "ar_EG" << date.toString(Qt::ISODate);
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("en_US to de_DE") << "en_US"
+                                        << "de_DE";
+        QTest::newRow("en_US to en_GB") << "en_US"
+                                        << "en_GB";
+        QTest::newRow("de_DE to ja_JP") << "de_DE"
+                                        << "ja_JP";
+        QTest::newRow("ar_EG to C") << "ar_EG"
+                                    << "C";
     }
-    void dateText_isTheShortFormWithAFourDigitYear()
+    void dateText_survivesAChangeOfLocale()
     {
-        QFETCH(QString, localeName);
-        QFETCH(QString, text);
-        QCOMPARE(reminderDateText(QDate(2026, 3, 7), QLocale(localeName)), text);
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+        TestApp app;
+        app.fakes.clock.date = QDate(2026, 11, 12);
+        ShowUpdateReminder(app.services, app.settings, QLocale(written));
+        QCOMPARE(stored(app), QStringLiteral("2026-11-12"));
+        QCOMPARE(readReminderDate(stored(app), QLocale(read), today), QDate(2026, 11, 12));
     }
 
     void readDate_acceptsTheKnownForms_data()
@@ -175,8 +169,12 @@ private Q_SLOTS:
                                                                 << "1/1/60" << QDate(2060, 1, 1);
         QTest::newRow("two-digit year halfway: the past") << "en_US"
                                                           << "6/1/76" << QDate(1976, 6, 1);
-        QTest::newRow("two-digit year where the locale writes four") << "en_GB"
-                                                                     << "07/03/26" << QDate();
+        QTest::newRow("en_GB two-digit year") << "en_GB"
+                                              << "07/03/26" << QDate(2026, 3, 7);
+        QTest::newRow("ja_JP two-digit year") << "ja_JP"
+                                              << "26/03/07" << QDate(2026, 3, 7);
+        QTest::newRow("de_DE four-digit year") << "de_DE"
+                                               << "07.03.2026" << QDate(2026, 3, 7);
         QTest::newRow("no such day") << "en_US"
                                      << "2/30/2026" << QDate();
         QTest::newRow("words") << "en_US"
@@ -199,7 +197,7 @@ private Q_SLOTS:
         QVERIFY(locales.size() > 100);
         for (const QLocale &locale : locales) {
             for (const QDate date : {today, QDate(1999, 12, 31), QDate(2028, 2, 29), QDate(2070, 1, 1)}) {
-                const QString text = reminderDateText(date, locale);
+                const QString text = reminderDateText(date);
                 const QString why = locale.name() + u' ' + text;
                 QVERIFY2(DecodeSetting(EncodeSetting(text)) == text, qPrintable(why));
                 QVERIFY2(readReminderDate(text, locale, today) == date, qPrintable(why));
@@ -213,7 +211,7 @@ private Q_SLOTS:
         app.fakes.clock.date = today;
         app.start();
         QCOMPARE(app.fakes.messages.shown.size(), 0);
-        QCOMPARE(stored(app), reminderDateText(today, QLocale()));
+        QCOMPARE(stored(app), reminderDateText(today));
         QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
     }
 
@@ -221,7 +219,7 @@ private Q_SLOTS:
     {
         TestApp app;
         app.fakes.clock.date = today;
-        store(app, reminderDateText(today.addDays(-30), QLocale()));
+        store(app, reminderDateText(today.addDays(-30)));
         QStringList onScreenWhileAsking{"not asked"};
         app.fakes.messages.onShow = [&](const test::RecordedMessage &) {
             onScreenWhileAsking = TestApp::visibleWindows();
@@ -230,7 +228,7 @@ private Q_SLOTS:
         app.start();
         QCOMPARE(onScreenWhileAsking, QStringList());
         QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(QStringLiteral("download-web-page"))});
-        QCOMPARE(stored(app), reminderDateText(today, QLocale()));
+        QCOMPARE(stored(app), reminderDateText(today));
         QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
     }
 

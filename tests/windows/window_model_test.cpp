@@ -1,11 +1,16 @@
 #include "app/frmStartup.h"
 #include "tests/fakes/TestApp.h"
 #include "windows/Controls.h"
+#include "windows/frmAbout.h"
 #include "windows/frmDisplay.h"
 #include "windows/frmExit.h"
+#include "windows/frmFullScreen.h"
 #include "windows/frmMain.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 
@@ -13,6 +18,12 @@ using namespace kavora;
 using kavora::test::TestApp;
 
 namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 QList<FormId> loadedIds(const Forms &forms)
 {
@@ -138,6 +149,121 @@ private Q_SLOTS:
         QCOMPARE(TestApp::visibleWindows(), QStringList());
         app.forms.EndApplication();
         QCOMPARE(app.fakes.process.ends, 1);
+    }
+
+    // Every window loaded, in different orders: the unload handlers that show the exit window or
+    // hide the start-up window (loading fresh ones) must neither repeat the start-up sequence nor
+    // put up a box, and nothing may stay loaded or on screen.
+    void endApplication_withEveryWindowLoaded_endsSilently_data()
+    {
+        QTest::addColumn<QList<FormId>>("order");
+        QTest::newRow("card route") << QList<FormId>{FormId::Exit, FormId::Display, FormId::FullScreen, FormId::About};
+        QTest::newRow("reversed") << QList<FormId>{FormId::About, FormId::FullScreen, FormId::Display, FormId::Exit};
+        QTest::newRow("exit window last but one")
+            << QList<FormId>{FormId::Display, FormId::About, FormId::Exit, FormId::FullScreen};
+    }
+    void endApplication_withEveryWindowLoaded_endsSilently()
+    {
+        QFETCH(QList<FormId>, order);
+        TestApp app;
+        app.start();
+        for (const FormId id : order) {
+            switch (id) {
+            case FormId::Display:
+                app.forms.Display().Hide();
+                break;
+            case FormId::FullScreen:
+                app.forms.FullScreen().Hide();
+                break;
+            case FormId::About:
+                app.forms.About().Hide();
+                break;
+            case FormId::Exit:
+                app.forms.Exit().Hide();
+                break;
+            default:
+                break;
+            }
+        }
+        QCOMPARE(loadedIds(app.forms).size(), 6);
+        const QString marker = QDir(app.fakes.files.runtime).filePath(QStringLiteral("KavoraFreeTattvas.lock"));
+        QVERIFY(QFile::exists(marker));
+
+        app.forms.EndApplication();
+        QCOMPARE(app.fakes.process.ends, 1);
+        QCOMPARE(app.fakes.messages.shown.size(), 0);
+        QVERIFY(app.forms.loadedInOrder().isEmpty());
+        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        QVERIFY(!QFile::exists(marker)); // released on every normal end
+    }
+
+    // Each way out after "Proceed": the exit window ends the program without any box.
+    void leavingAfterProceed_endsWithoutABox_data()
+    {
+        QTest::addColumn<QString>("leaveCard");
+        QTest::addColumn<bool>("exitByCloseBox");
+        QTest::newRow("card closed, E&xit") << "close" << false;
+        QTest::newRow("card closed, close box") << "close" << true;
+        QTest::newRow("card &Exit, E&xit") << "exit" << false;
+        QTest::newRow("&Back, selection closed, close box") << "back" << true;
+        QTest::newRow("&Back, selection closed, E&xit") << "back" << false;
+    }
+    void leavingAfterProceed_endsWithoutABox()
+    {
+        QFETCH(QString, leaveCard);
+        QFETCH(bool, exitByCloseBox);
+        TestApp app;
+        app.start();
+        proceedWithRow(app, 1);
+        if (leaveCard == QLatin1String("close")) {
+            app.forms.Display().close();
+        } else if (leaveCard == QLatin1String("exit")) {
+            app.forms.Display().cmdExit->click();
+        } else {
+            app.forms.Display().cmdBack_Click();
+            QCoreApplication::processEvents();
+            app.forms.Main().close();
+        }
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        if (exitByCloseBox)
+            app.forms.Exit().close();
+        else
+            app.forms.Exit().cmdClose->click();
+        QCOMPARE(app.fakes.process.ends, 1);
+        QCOMPARE(app.fakes.messages.shown.size(), 0);
+        TestApp::flushDeletes();
+        QCOMPARE(TestApp::visibleWindows(), QStringList());
+    }
+
+    void startupWindowLoadedAgain_repeatsNoStep()
+    {
+        TestApp app;
+        app.start();
+        app.forms.EndApplication();
+        const int seeds = app.fakes.random.seeds;
+        const QByteArray settings = readAll(app.settings.filePath());
+        TestApp::flushDeletes();
+
+        app.forms.Startup().Hide();
+        QCoreApplication::processEvents();
+        QCOMPARE(app.fakes.messages.shown.size(), 0);
+        QCOMPARE(app.fakes.random.seeds, seeds);
+        QVERIFY(!app.forms.isLoaded(FormId::Main));
+        QCOMPARE(readAll(app.settings.filePath()), settings);
+        QCOMPARE(TestApp::visibleWindows(), QStringList());
+    }
+
+    // Only a running copy refuses the start; a marker that cannot be made is a skipped step.
+    void markerThatCannotBeMade_startsAnyway()
+    {
+        TestApp app;
+        QDir(app.fakes.files.runtime).mkdir(QStringLiteral("KavoraFreeTattvas.lock"));
+        app.start();
+        QCOMPARE(app.fakes.messages.shown.size(), 0);
+        QCOMPARE(app.fakes.process.ends, 0);
+        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        app.forms.EndApplication();
+        QVERIFY(QFileInfo(QDir(app.fakes.files.runtime).filePath(QStringLiteral("KavoraFreeTattvas.lock"))).isDir());
     }
 
     void unloadingTheStartupWindow_endsTheProgram()
