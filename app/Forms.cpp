@@ -1,7 +1,7 @@
 #include "app/Forms.h"
 
 #include "app/frmStartup.h"
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 #include "windows/frmAbout.h"
 #include "windows/frmDisplay.h"
 #include "windows/frmExit.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Form.h"
-#include "app/InstanceGuard.h"
-#include "app/services/Services.h"
+#include "core/InstanceGuard.h"
+#include "core/services/Services.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #include "app/frmStartup.h"
 
-#include "app/AppIdentity.h"
 #include "app/Forms.h"
-#include "app/OfferDraw.h"
-#include "app/services/Services.h"
+#include "core/AppIdentity.h"
+#include "core/OfferDraw.h"
+#include "core/services/Services.h"
 #include "web/UpdateReminder.h"
 #include "windows/frmMain.h"
 

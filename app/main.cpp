@@ -1,8 +1,9 @@
-#include "app/AppIdentity.h"
 #include "app/Forms.h"
-#include "app/SettingsStore.h"
+#include "app/QtMessageService.h"
 #include "app/frmStartup.h"
-#include "app/services/QtServices.h"
+#include "core/AppIdentity.h"
+#include "core/SettingsStore.h"
+#include "core/services/QtServices.h"
 #include "resources/pictures/Pictures.h"
 
 #include <QApplication>
@@ -42,8 +43,9 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed desktop entry (and its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quillora.KavoraTattvas"));
 
-    kavora::QtServices qt;
-    kavora::Services services = qt.services();
+    kavora::QtMessageService messages;
+    kavora::QtPlatformServices platform;
+    kavora::Services services = platform.services(messages);
     const QString appName = kavora::applicationNameFromPath(QCoreApplication::applicationFilePath());
     kavora::SettingsStore settings(QDir(services.files.configDirectory()).filePath(appName + QStringLiteral(".conf")));
 

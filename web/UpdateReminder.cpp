@@ -1,8 +1,8 @@
 #include "web/UpdateReminder.h"
 
-#include "app/AppIdentity.h"
-#include "app/SettingsStore.h"
-#include "app/services/Services.h"
+#include "core/AppIdentity.h"
+#include "core/SettingsStore.h"
+#include "core/services/Services.h"
 #include "web/modHelp.h"
 
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "web/modHelp.h"
 
 #include "DeploymentConfig.h"
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 
 namespace kavora {
 

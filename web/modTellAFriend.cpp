@@ -1,7 +1,7 @@
 #include "web/modTellAFriend.h"
 
-#include "app/AppIdentity.h"
-#include "app/services/Services.h"
+#include "core/AppIdentity.h"
+#include "core/services/Services.h"
 #include "web/modHelp.h"
 
 #include <QUrl>

@@ -1,6 +1,6 @@
 #include "windows/frmAbout.h"
 
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"

@@ -2,7 +2,7 @@
 #include "windows/frmAbout.h"
 
 #include "DeploymentConfig.h"
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "resources/pictures/Pictures.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"

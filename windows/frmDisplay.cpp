@@ -2,7 +2,7 @@
 
 #include "app/Forms.h"
 #include "app/frmStartup.h"
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"

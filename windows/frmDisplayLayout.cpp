@@ -1,7 +1,7 @@
 // The card window's stored layout: one table of controls, one of menus.
 #include "windows/frmDisplay.h"
 
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "app/Forms.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"

@@ -1,8 +1,8 @@
 #include "windows/frmExit.h"
 
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "app/Forms.h"
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 #include "resources/pictures/Pictures.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"

@@ -1,8 +1,8 @@
 #include "windows/frmFullScreen.h"
 
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "app/Forms.h"
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 #include "catalogue/Catalogue.h"
 #include "windows/Controls.h"
 #include "windows/frmDisplay.h"

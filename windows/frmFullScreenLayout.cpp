@@ -1,7 +1,7 @@
 // The session window's stored layout: one picture box on a black, maximised window.
 #include "windows/frmFullScreen.h"
 
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 

@@ -1,9 +1,9 @@
 #include "windows/frmMain.h"
 
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "app/Forms.h"
 #include "app/frmStartup.h"
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 #include "catalogue/Catalogue.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"

@@ -1,7 +1,7 @@
 // The main window's stored layout: one table of controls, one of menus.
 #include "windows/frmMain.h"
 
-#include "app/AppIdentity.h"
+#include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 #include "windows/PromotionTexts.h"

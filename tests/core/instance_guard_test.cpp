@@ -1,4 +1,4 @@
-#include "app/InstanceGuard.h"
+#include "core/InstanceGuard.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/OfferDraw.h"
+#include "core/OfferDraw.h"
 
 #include <QTest>
 

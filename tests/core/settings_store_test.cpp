@@ -1,5 +1,5 @@
-#include "app/SettingCodec.h"
-#include "app/SettingsStore.h"
+#include "core/SettingCodec.h"
+#include "core/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 
 #include <QCoreApplication>
 #include <QList>
 #include <QStringList>
-#include <QWidget>
 
 #include <deque>
 #include <functional>
@@ -78,7 +77,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    void runModal(QWidget *, const std::function<bool()> &) override { ++modalLoops; }
+    void runModal(QObject *, const std::function<bool()> &) override { ++modalLoops; }
 
     void at(double time, std::function<void()> action) { scheduled.emplace(time, std::move(action)); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/Forms.h"
-#include "app/SettingsStore.h"
 #include "app/frmStartup.h"
+#include "core/SettingsStore.h"
 #include "tests/fakes/FakeServices.h"
 #include "windows/frmExit.h"
 #include "windows/frmMain.h"

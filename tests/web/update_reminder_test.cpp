@@ -1,4 +1,4 @@
-#include "app/SettingCodec.h"
+#include "core/SettingCodec.h"
 #include "tests/fakes/TestApp.h"
 #include "web/UpdateReminder.h"
 #include "web/modHelp.h"

@@ -1,4 +1,4 @@
-#include "app/services/QtServices.h"
+#include "core/services/QtServices.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"

@@ -1,5 +1,5 @@
 // The program's real message boxes, answered through their widgets.
-#include "app/services/QtServices.h"
+#include "app/QtMessageService.h"
 
 #include <QAbstractButton>
 #include <QApplication>

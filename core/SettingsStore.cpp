@@ -1,6 +1,6 @@
-#include "app/SettingsStore.h"
+#include "core/SettingsStore.h"
 
-#include "app/SettingCodec.h"
+#include "core/SettingCodec.h"
 
 #include <QDir>
 #include <QFile>

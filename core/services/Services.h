@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QWidget;
+class QObject;
 
 namespace kavora {
 
@@ -43,7 +43,7 @@ public:
     // (a monotonicSeconds() reading), whichever comes first.
     virtual void processEventsUntil(double deadline) = 0;
     // Runs a modal loop for `window` until `finished` returns true.
-    virtual void runModal(QWidget *window, const std::function<bool()> &finished) = 0;
+    virtual void runModal(QObject *window, const std::function<bool()> &finished) = 0;
 };
 
 class RandomService {

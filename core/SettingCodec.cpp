@@ -1,4 +1,4 @@
-#include "app/SettingCodec.h"
+#include "core/SettingCodec.h"
 
 namespace kavora {
 

@@ -1,15 +1,10 @@
 #pragma once
 
-#include "app/services/Services.h"
+#include "core/services/Services.h"
 
 #include <random>
 
 namespace kavora {
-
-class QtMessageService final : public MessageService {
-public:
-    MessageAnswer show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) override;
-};
 
 class QtBrowserService final : public BrowserService {
 public:
@@ -26,7 +21,7 @@ class QtEventPump final : public EventPump {
 public:
     explicit QtEventPump(ClockService &clock) : clock(clock) {}
     void processEventsUntil(double deadline) override;
-    void runModal(QWidget *window, const std::function<bool()> &finished) override;
+    void runModal(QObject *window, const std::function<bool()> &finished) override;
 
 private:
     ClockService &clock;
@@ -57,9 +52,8 @@ public:
     QString runtimeDirectory() override;
 };
 
-// The program's own set of services, wired together.
-struct QtServices {
-    QtMessageService messages;
+// The program's own services, wired together; message boxes need widgets and come from above.
+struct QtPlatformServices {
     QtBrowserService browser;
     QtClockService clock;
     QtEventPump events{clock};
@@ -68,7 +62,10 @@ struct QtServices {
     QtProcessService process;
     QtFileLocations files;
 
-    Services services() { return {messages, browser, clock, events, random, screen, process, files}; }
+    Services services(MessageService &messages)
+    {
+        return {messages, browser, clock, events, random, screen, process, files};
+    }
 };
 
 } // namespace kavora

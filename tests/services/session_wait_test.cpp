@@ -1,7 +1,7 @@
 // The session's wait on the real clock and event loop: it never ends early, keeps dispatching events,
 // and sleeps instead of spinning. How late it ends on a quiet machine is measured in bench/: a loaded
 // machine is late by tens of milliseconds, so no bound on lateness belongs here.
-#include "app/services/QtServices.h"
+#include "core/services/QtServices.h"
 
 #include <QTest>
 #include <QTimer>
