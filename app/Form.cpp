@@ -1,6 +1,7 @@
 #include "app/Form.h"
 
 #include "app/Forms.h"
+#include "windows/ControlTable.h"
 
 #include <QCloseEvent>
 
@@ -29,6 +30,16 @@ void Form::Hide()
 void Form::Unload()
 {
     forms.unload(*this);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    if (!shownBefore) {
+        shownBefore = true;
+        if (centreOnFirstShow)
+            layout::centreOnScreen(this);
+    }
+    QMainWindow::showEvent(event);
 }
 
 void Form::closeEvent(QCloseEvent *event)

@@ -30,6 +30,10 @@ protected:
     virtual void Form_Unload() {}
 
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+    // Centred on the screen when first shown.
+    bool centreOnFirstShow = false;
 
     Forms &forms;
     Services &services;
@@ -38,6 +42,7 @@ private:
     friend class Forms;
     FormId id;
     bool unloading = false;
+    bool shownBefore = false;
 };
 
 } // namespace kavora

@@ -106,7 +106,7 @@ void ShowUpdateReminder(Services &services, SettingsStore &settings, const QLoca
                                applicationTitle(), MessageIcon::Information, MessageButtons::YesNo);
     storeToday();
     if (answer == MessageAnswer::Yes)
-        OpenWebPage(services.browser, QString::fromLatin1(pages::downloadWebPage));
+        OpenWebPage(services.browser, pages::downloadWebPage);
 }
 
 } // namespace kavora

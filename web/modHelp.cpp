@@ -15,9 +15,10 @@ QString vendorDomain()
     return QString::fromUtf8(deployment::vendorDomain);
 }
 
-QString pageAddress(const QString &pageKey)
+QString pageAddress(QAnyStringView pageKey)
 {
-    return QStringLiteral("http://") + vendorHost() + QStringLiteral("/kavora-free-tattvas/ssd.php?page=") + pageKey;
+    return QStringLiteral("http://") + vendorHost() + QStringLiteral("/kavora-free-tattvas/ssd.php?page=") +
+           pageKey.toString();
 }
 
 QString productPageAddress()
@@ -25,7 +26,7 @@ QString productPageAddress()
     return QStringLiteral("http://") + vendorHost() + QStringLiteral("/kavora-free-tattvas/");
 }
 
-void OpenWebPage(BrowserService &browser, const QString &pageKey)
+void OpenWebPage(BrowserService &browser, QAnyStringView pageKey)
 {
     OpenAddress(browser, pageAddress(pageKey));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 namespace kavora {
@@ -22,12 +23,12 @@ QString vendorHost();
 // The vendor's domain name, as the appeal texts show it.
 QString vendorDomain();
 // "http://<host>/kavora-free-tattvas/ssd.php?page=<key>"
-QString pageAddress(const QString &pageKey);
+QString pageAddress(QAnyStringView pageKey);
 // "http://<host>/kavora-free-tattvas/"
 QString productPageAddress();
 
 // Opens a vendor page in the default browser; fire and forget.
-void OpenWebPage(BrowserService &browser, const QString &pageKey);
+void OpenWebPage(BrowserService &browser, QAnyStringView pageKey);
 // Opens a complete address the same way.
 void OpenAddress(BrowserService &browser, const QString &address);
 

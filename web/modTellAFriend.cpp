@@ -76,7 +76,7 @@ QString referralAddress(const ReferralForm &form)
         {"taf3", trimSpaces(form.message)},     {"taf4", trimSpaces(form.friendName)},
         {"taf5", trimSpaces(form.friendEmail)}, {"taf6", productPageAddress()},
     };
-    QString address = pageAddress(QString::fromLatin1(pages::referAFriend));
+    QString address = pageAddress(pages::referAFriend);
     for (const auto &[key, value] : values)
         address += u'&' + QLatin1String(key) + u'=' + encoded(value);
     return address;

@@ -77,6 +77,11 @@ QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
     return client;
 }
 
+void missingControl(const char *name)
+{
+    qFatal("layout: no control named %s of the expected kind", name);
+}
+
 void centreOnScreen(QWidget *window)
 {
     const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

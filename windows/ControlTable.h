@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 
 #include <span>
 
@@ -101,6 +102,19 @@ void centreOnScreen(QWidget *window);
 // Builds every control of `table` inside `client`; a container's row must come before its contents.
 // Returns the controls by name. Focusable controls are chained in the order of their tab numbers.
 QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table);
+
+// Stops the program with the name when `widget` is missing or of another kind: a misspelt control
+// name in a layout must fail at once, not as a null pointer later.
+[[noreturn]] void missingControl(const char *name);
+
+// The built control `name` as a T.
+template <class T> T *control(const QHash<QString, QWidget *> &controls, const char *name)
+{
+    T *widget = qobject_cast<T *>(controls.value(QString::fromLatin1(name)));
+    if (!widget)
+        missingControl(name);
+    return widget;
+}
 
 enum class MenuKind { Menu, Item, Separator, BarItem };
 

@@ -11,19 +11,11 @@ namespace kavora {
 
 frmAbout::frmAbout(Forms &forms, Services &services) : Form(forms, services, FormId::About)
 {
+    centreOnFirstShow = true;
     buildLayout();
     connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     connect(Label5, &Label::clicked, this, &frmAbout::Label5_Click);
     connect(lblHomePage, &Label::clicked, this, &frmAbout::lblHomePage_Click);
-}
-
-void frmAbout::showEvent(QShowEvent *event)
-{
-    if (!centred) {
-        centred = true;
-        layout::centreOnScreen(this);
-    }
-    Form::showEvent(event);
 }
 
 void frmAbout::cmdOK_Click()
@@ -33,12 +25,12 @@ void frmAbout::cmdOK_Click()
 
 void frmAbout::Label5_Click()
 {
-    OpenWebPage(services.browser, QString::fromLatin1(pages::fullyBranded));
+    OpenWebPage(services.browser, pages::fullyBranded);
 }
 
 void frmAbout::lblHomePage_Click()
 {
-    OpenWebPage(services.browser, QString::fromLatin1(pages::homePage));
+    OpenWebPage(services.browser, pages::homePage);
 }
 
 } // namespace kavora

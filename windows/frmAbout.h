@@ -26,12 +26,8 @@ public:
     PictureBox *picIcon = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
     void buildLayout();
-
-    bool centred = false;
 };
 
 } // namespace kavora

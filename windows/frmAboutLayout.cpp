@@ -63,10 +63,10 @@ void frmAbout::buildLayout()
                    Qt::WindowCloseButtonHint);
     const QHash<QString, QWidget *> controls = build(client, controlTable());
 
-    cmdOK = qobject_cast<QPushButton *>(controls["cmdOK"]);
-    Label5 = qobject_cast<Label *>(controls["Label5"]);
-    lblHomePage = qobject_cast<Label *>(controls["lblHomePage"]);
-    picIcon = qobject_cast<PictureBox *>(controls["picIcon"]);
+    cmdOK = control<QPushButton>(controls, "cmdOK");
+    Label5 = control<Label>(controls, "Label5");
+    lblHomePage = control<Label>(controls, "lblHomePage");
+    picIcon = control<PictureBox>(controls, "picIcon");
 
     picIcon->setPicture(resources::windowIconPixmap());
     cmdOK->setFocus();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/Form.h"
-
-#include <QHash>
+#include "windows/PromotionWindow.h"
 
 class QAction;
 class QPushButton;
@@ -14,7 +12,7 @@ class PictureBox;
 
 // The card window: the chosen tattva's attribute card, the instructions, and the way on to the
 // session, back to the selection, or out through the exit window.
-class frmDisplay : public Form {
+class frmDisplay : public PromotionWindow {
     Q_OBJECT
 public:
     frmDisplay(Forms &forms, Services &services);
@@ -27,15 +25,6 @@ public:
     void mnuFileBack_Click();
     void cmdExit_Click();
     void mnuExit_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
-    void mnuDonate_Click();
-    void mnuMakeMoneyOnline_Click();
-    void Label61_Click();
-    void lblCobrand_Click();
-    void lblFullBrand_Click();
 
     // The card, written by the selection window before it shows this one.
     Label *lblName = nullptr;
@@ -52,20 +41,10 @@ public:
     QPushButton *cmdStartSession = nullptr;
     QPushButton *cmdBack = nullptr;
     QPushButton *cmdExit = nullptr;
-    Label *Label61 = nullptr;
-    Label *lblCobrand = nullptr;
-    Label *lblFullBrand = nullptr;
-
-protected:
-    void Form_Unload() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLayout();
     void connectHandlers();
-
-    QHash<QString, QAction *> menu;
-    bool centred = false;
 };
 
 } // namespace kavora

@@ -1,8 +1,8 @@
 // The card window's stored layout: one table of controls, one of menus.
 #include "windows/frmDisplay.h"
 
-#include "core/AppIdentity.h"
 #include "app/Forms.h"
+#include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 #include "windows/ImageList.h"
@@ -111,22 +111,22 @@ void frmDisplay::buildLayout()
     const QHash<QString, QWidget *> controls = build(client, table);
     menu = buildMenus(this, menuTable());
 
-    lblName = qobject_cast<Label *>(controls["lblName"]);
-    lblEnglishName = qobject_cast<Label *>(controls["lblEnglishName"]);
-    lblRepresentation = qobject_cast<Label *>(controls["lblRepresentation"]);
-    lblShape = qobject_cast<Label *>(controls["lblShape"]);
-    lblEnergyType = qobject_cast<Label *>(controls["lblEnergyType"]);
-    lblColor = qobject_cast<Label *>(controls["lblColor"]);
-    lblTaste = qobject_cast<Label *>(controls["lblTaste"]);
-    lblPrinciple = qobject_cast<Label *>(controls["lblPrinciple"]);
-    lblChant = qobject_cast<Label *>(controls["lblChant"]);
-    picTattwa = qobject_cast<PictureBox *>(controls["picTattwa"]);
-    cmdStartSession = qobject_cast<QPushButton *>(controls["cmdStartSession"]);
-    cmdBack = qobject_cast<QPushButton *>(controls["cmdBack"]);
-    cmdExit = qobject_cast<QPushButton *>(controls["cmdExit"]);
-    Label61 = qobject_cast<Label *>(controls["Label61"]);
-    lblCobrand = qobject_cast<Label *>(controls["lblCobrand"]);
-    lblFullBrand = qobject_cast<Label *>(controls["lblFullBrand"]);
+    lblName = control<Label>(controls, "lblName");
+    lblEnglishName = control<Label>(controls, "lblEnglishName");
+    lblRepresentation = control<Label>(controls, "lblRepresentation");
+    lblShape = control<Label>(controls, "lblShape");
+    lblEnergyType = control<Label>(controls, "lblEnergyType");
+    lblColor = control<Label>(controls, "lblColor");
+    lblTaste = control<Label>(controls, "lblTaste");
+    lblPrinciple = control<Label>(controls, "lblPrinciple");
+    lblChant = control<Label>(controls, "lblChant");
+    picTattwa = control<PictureBox>(controls, "picTattwa");
+    cmdStartSession = control<QPushButton>(controls, "cmdStartSession");
+    cmdBack = control<QPushButton>(controls, "cmdBack");
+    cmdExit = control<QPushButton>(controls, "cmdExit");
+    Label61 = control<Label>(controls, "Label61");
+    lblCobrand = control<Label>(controls, "lblCobrand");
+    lblFullBrand = control<Label>(controls, "lblFullBrand");
 
     // Nothing in this window changes the order: the branding offer always covers the co-branding one.
     lblFullBrand->raise();

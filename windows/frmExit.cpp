@@ -1,7 +1,7 @@
 #include "windows/frmExit.h"
 
-#include "core/AppIdentity.h"
 #include "app/Forms.h"
+#include "core/AppIdentity.h"
 #include "core/services/Services.h"
 #include "resources/pictures/Pictures.h"
 #include "web/modHelp.h"
@@ -21,6 +21,7 @@ namespace kavora {
 
 frmExit::frmExit(Forms &forms, Services &services) : Form(forms, services, FormId::Exit)
 {
+    centreOnFirstShow = true;
     buildLayout();
     connect(cmdClose, &QPushButton::clicked, this, &frmExit::cmdClose_Click);
     connect(cmdSubmit, &QPushButton::clicked, this, &frmExit::cmdSubmit_Click);
@@ -62,15 +63,6 @@ void frmExit::Form_Unload()
     forms.EndApplication();
 }
 
-void frmExit::showEvent(QShowEvent *event)
-{
-    if (!centred) {
-        centred = true;
-        layout::centreOnScreen(this);
-    }
-    Form::showEvent(event);
-}
-
 void frmExit::cmdClose_Click()
 {
     forms.EndApplication();
@@ -86,12 +78,12 @@ void frmExit::Check1_Click()
     if (!Check1->isChecked())
         return;
     Check1->setChecked(false); // comes back here, finds the box released and does nothing
-    OpenWebPage(services.browser, QString::fromLatin1(pages::homePage));
+    OpenWebPage(services.browser, pages::homePage);
 }
 
 void frmExit::lblGoToHome_Click()
 {
-    OpenWebPage(services.browser, QString::fromLatin1(pages::zentharSoftwares));
+    OpenWebPage(services.browser, pages::zentharSoftwares);
 }
 
 ReferralForm frmExit::referralForm() const

@@ -47,7 +47,6 @@ public:
 protected:
     void Form_Load() override;
     void Form_Unload() override;
-    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -56,8 +55,6 @@ private:
     void setBoxText(QWidget *box, const QString &text);
     QString placeholderOf(QWidget *box) const;
     bool refusesSpace(QWidget *box) const;
-
-    bool centred = false;
 };
 
 } // namespace kavora

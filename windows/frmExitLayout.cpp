@@ -117,18 +117,18 @@ void frmExit::buildLayout()
     const std::vector<Control> table = controlTable();
     const QHash<QString, QWidget *> controls = build(client, table);
 
-    Picture1 = qobject_cast<PictureBox *>(controls["Picture1"]);
-    Label1 = qobject_cast<Label *>(controls["Label1"]);
-    Label2 = qobject_cast<Label *>(controls["Label2"]);
-    Check1 = qobject_cast<QPushButton *>(controls["Check1"]);
-    cmdClose = qobject_cast<QPushButton *>(controls["cmdClose"]);
-    cmdSubmit = qobject_cast<QPushButton *>(controls["cmdSubmit"]);
-    txtName = qobject_cast<QLineEdit *>(controls["txtName"]);
-    txtEmail = qobject_cast<QLineEdit *>(controls["txtEmail"]);
-    txtFriendName = qobject_cast<QLineEdit *>(controls["txtFriendName"]);
-    txtFriendEmail = qobject_cast<QLineEdit *>(controls["txtFriendEmail"]);
-    txtMessage = qobject_cast<QPlainTextEdit *>(controls["txtMessage"]);
-    lblGoToHome = qobject_cast<Label *>(controls["lblGoToHome"]);
+    Picture1 = control<PictureBox>(controls, "Picture1");
+    Label1 = control<Label>(controls, "Label1");
+    Label2 = control<Label>(controls, "Label2");
+    Check1 = control<QPushButton>(controls, "Check1");
+    cmdClose = control<QPushButton>(controls, "cmdClose");
+    cmdSubmit = control<QPushButton>(controls, "cmdSubmit");
+    txtName = control<QLineEdit>(controls, "txtName");
+    txtEmail = control<QLineEdit>(controls, "txtEmail");
+    txtFriendName = control<QLineEdit>(controls, "txtFriendName");
+    txtFriendEmail = control<QLineEdit>(controls, "txtFriendEmail");
+    txtMessage = control<QPlainTextEdit>(controls, "txtMessage");
+    lblGoToHome = control<Label>(controls, "lblGoToHome");
 
     for (const Control &c : table) {
         if (c.name == QLatin1String("lblGoToHome"))

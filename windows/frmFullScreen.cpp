@@ -1,9 +1,9 @@
 #include "windows/frmFullScreen.h"
 
-#include "core/AppIdentity.h"
 #include "app/Forms.h"
-#include "core/services/Services.h"
 #include "catalogue/Catalogue.h"
+#include "core/AppIdentity.h"
+#include "core/services/Services.h"
 #include "windows/Controls.h"
 #include "windows/frmDisplay.h"
 #include "windows/frmMain.h"

@@ -34,7 +34,7 @@ void frmFullScreen::buildLayout()
 
     const std::vector<Control> table = controlTable();
     const QHash<QString, QWidget *> controls = build(client, table);
-    picFullScreen = qobject_cast<PictureBox *>(controls["picFullScreen"]);
+    picFullScreen = control<PictureBox>(controls, "picFullScreen");
 }
 
 } // namespace kavora

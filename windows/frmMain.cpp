@@ -1,10 +1,10 @@
 #include "windows/frmMain.h"
 
-#include "core/AppIdentity.h"
 #include "app/Forms.h"
 #include "app/frmStartup.h"
-#include "core/services/Services.h"
 #include "catalogue/Catalogue.h"
+#include "core/AppIdentity.h"
+#include "core/services/Services.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
@@ -19,7 +19,7 @@
 namespace kavora {
 
 frmMain::frmMain(Forms &forms, Services &services)
-    : Form(forms, services, FormId::Main), IMGTattwa(ImageList::tattvaSymbols()),
+    : PromotionWindow(forms, services, FormId::Main), IMGTattwa(ImageList::tattvaSymbols()),
       IMGSubTattwa(ImageList::subTattvaSymbols())
 {
     buildLayout();
@@ -52,30 +52,8 @@ void frmMain::connectHandlers()
     connect(lstSubTattwaElement, &CheckListBox::clicked, this, &frmMain::lstSubTattwaElement_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmMain::cmdNext_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmMain::cmdExit_Click);
-    connect(Label61, &Label::clicked, this, &frmMain::Label61_Click);
-    connect(lblCobrand, &Label::clicked, this, &frmMain::lblCobrand_Click);
-    connect(lblFullBrand, &Label::clicked, this, &frmMain::lblFullBrand_Click);
-
-    const std::pair<const char *, void (frmMain::*)()> items[] = {
-        {"mnuExit", &frmMain::mnuExit_Click},
-        {"mnuOnline", &frmMain::mnuOnline_Click},
-        {"mnuVisit", &frmMain::mnuVisit_Click},
-        {"mnuUpdate", &frmMain::mnuUpdate_Click},
-        {"mnuAbout", &frmMain::mnuAbout_Click},
-        {"mnuDonate", &frmMain::mnuDonate_Click},
-        {"mnuMakeMoneyOnline", &frmMain::mnuMakeMoneyOnline_Click},
-    };
-    for (const auto &[name, handler] : items)
-        connect(menu.value(QString::fromLatin1(name)), &QAction::triggered, this, handler);
-}
-
-void frmMain::showEvent(QShowEvent *event)
-{
-    if (!centred) {
-        centred = true;
-        layout::centreOnScreen(this);
-    }
-    Form::showEvent(event);
+    connect(menu.value(QStringLiteral("mnuExit")), &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connectPromotion();
 }
 
 void frmMain::Form_Load()
@@ -159,57 +137,6 @@ void frmMain::cmdExit_Click()
 void frmMain::mnuExit_Click()
 {
     Unload();
-}
-
-void frmMain::Form_Unload()
-{
-    forms.Exit().Show();
-    forms.Startup().Hide();
-}
-
-void frmMain::mnuOnline_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::helpWebPage));
-}
-
-void frmMain::mnuVisit_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::homePage));
-}
-
-void frmMain::mnuUpdate_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::downloadWebPage));
-}
-
-void frmMain::mnuAbout_Click()
-{
-    forms.About().ShowModal();
-}
-
-void frmMain::mnuDonate_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::donate));
-}
-
-void frmMain::mnuMakeMoneyOnline_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::fullyBranded));
-}
-
-void frmMain::Label61_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::homePage));
-}
-
-void frmMain::lblCobrand_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::coBrand));
-}
-
-void frmMain::lblFullBrand_Click()
-{
-    OpenWebPage(services.browser, QString::fromLatin1(pages::fullyBranded));
 }
 
 void frmMain::bringOfferToFront(Offer offer)

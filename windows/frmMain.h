@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Form.h"
 #include "windows/ImageList.h"
+#include "windows/PromotionWindow.h"
 
 class QAction;
 class QComboBox;
@@ -15,7 +15,7 @@ class Label;
 class PictureBox;
 
 // The selection window: choose a tattva, mark its sub-tattvas, pick a duration, proceed.
-class frmMain : public Form {
+class frmMain : public PromotionWindow {
     Q_OBJECT
 public:
     frmMain(Forms &forms, Services &services);
@@ -32,15 +32,6 @@ public:
     void cmdNext_Click();
     void cmdExit_Click();
     void mnuExit_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
-    void mnuDonate_Click();
-    void mnuMakeMoneyOnline_Click();
-    void Label61_Click();
-    void lblCobrand_Click();
-    void lblFullBrand_Click();
 
     // Controls that the other windows read.
     QComboBox *cmbTattwaElement = nullptr;
@@ -52,9 +43,6 @@ public:
     PictureBox *picFour = nullptr;
     QPushButton *cmdNext = nullptr;
     QPushButton *cmdExit = nullptr;
-    Label *Label61 = nullptr;
-    Label *lblCobrand = nullptr;
-    Label *lblFullBrand = nullptr;
 
     ImageList IMGTattwa;
     ImageList IMGSubTattwa;
@@ -64,15 +52,10 @@ public:
 
 protected:
     void Form_Load() override;
-    void Form_Unload() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     void buildLayout();
     void connectHandlers();
-
-    QHash<QString, QAction *> menu;
-    bool centred = false;
 };
 
 } // namespace kavora

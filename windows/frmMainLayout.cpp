@@ -78,18 +78,18 @@ void frmMain::buildLayout()
     const QHash<QString, QWidget *> controls = build(client, table);
     menu = buildMenus(this, menuTable());
 
-    cmbTattwaElement = qobject_cast<QComboBox *>(controls["cmbTattwaElement"]);
-    lstSubTattwaElement = qobject_cast<CheckListBox *>(controls["lstSubTattwaElement"]);
-    cmbTimeDuration = qobject_cast<QComboBox *>(controls["cmbTimeDuration"]);
-    picOne = qobject_cast<PictureBox *>(controls["picOne"]);
-    picTwo = qobject_cast<PictureBox *>(controls["picTwo"]);
-    picThree = qobject_cast<PictureBox *>(controls["picThree"]);
-    picFour = qobject_cast<PictureBox *>(controls["picFour"]);
-    cmdNext = qobject_cast<QPushButton *>(controls["cmdNext"]);
-    cmdExit = qobject_cast<QPushButton *>(controls["cmdExit"]);
-    Label61 = qobject_cast<Label *>(controls["Label61"]);
-    lblCobrand = qobject_cast<Label *>(controls["lblCobrand"]);
-    lblFullBrand = qobject_cast<Label *>(controls["lblFullBrand"]);
+    cmbTattwaElement = control<QComboBox>(controls, "cmbTattwaElement");
+    lstSubTattwaElement = control<CheckListBox>(controls, "lstSubTattwaElement");
+    cmbTimeDuration = control<QComboBox>(controls, "cmbTimeDuration");
+    picOne = control<PictureBox>(controls, "picOne");
+    picTwo = control<PictureBox>(controls, "picTwo");
+    picThree = control<PictureBox>(controls, "picThree");
+    picFour = control<PictureBox>(controls, "picFour");
+    cmdNext = control<QPushButton>(controls, "cmdNext");
+    cmdExit = control<QPushButton>(controls, "cmdExit");
+    Label61 = control<Label>(controls, "Label61");
+    lblCobrand = control<Label>(controls, "lblCobrand");
+    lblFullBrand = control<Label>(controls, "lblFullBrand");
 
     // In the stored layout the co-branding offer lies in front.
     lblCobrand->raise();
