@@ -44,19 +44,14 @@ constexpr std::array<DurationEntry, 3> durationTable{{{"10 sec", 10}, {"20 sec",
 
 } // namespace
 
-const std::array<TattwaEntry, 5> &tattvas()
+const std::array<TattwaEntry, 5> &tattwas()
 {
     return tattwaTable;
 }
 
-const std::array<SubTattwaEntry, 20> &subTattvas()
+const std::array<SubTattwaEntry, 20> &subTattwas()
 {
     return subTattwaTable;
-}
-
-const std::array<DurationEntry, 3> &durations()
-{
-    return durationTable;
 }
 
 QStringList tattwaNames()

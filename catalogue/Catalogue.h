@@ -38,11 +38,9 @@ struct DurationEntry {
 namespace catalogue {
 
 inline constexpr int tattwaCount = 5;
-inline constexpr int rowsPerTattwa = 4;
 
-const std::array<TattwaEntry, 5> &tattvas();
-const std::array<SubTattwaEntry, 20> &subTattvas();
-const std::array<DurationEntry, 3> &durations();
+const std::array<TattwaEntry, 5> &tattwas();
+const std::array<SubTattwaEntry, 20> &subTattwas();
 
 QStringList tattwaNames();
 // The four display names of a tattva's rows, or none for an index outside 0..4.

@@ -28,10 +28,10 @@ QString productPageAddress()
 
 void OpenWebPage(BrowserService &browser, QAnyStringView pageKey)
 {
-    OpenAddress(browser, pageAddress(pageKey));
+    openAddress(browser, pageAddress(pageKey));
 }
 
-void OpenAddress(BrowserService &browser, const QString &address)
+void openAddress(BrowserService &browser, const QString &address)
 {
     browser.open(address);
 }

@@ -30,6 +30,6 @@ QString productPageAddress();
 // Opens a vendor page in the default browser; fire and forget.
 void OpenWebPage(BrowserService &browser, QAnyStringView pageKey);
 // Opens a complete address the same way.
-void OpenAddress(BrowserService &browser, const QString &address);
+void openAddress(BrowserService &browser, const QString &address);
 
 } // namespace kavora

@@ -89,7 +89,7 @@ void SubmitReferral(Services &services, const ReferralForm &form)
         services.messages.show(complaint, applicationTitle(), MessageIcon::Critical, MessageButtons::Ok);
         return;
     }
-    OpenAddress(services.browser, referralAddress(form));
+    openAddress(services.browser, referralAddress(form));
 }
 
 } // namespace kavora

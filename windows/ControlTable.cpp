@@ -2,33 +2,29 @@
 
 #include "resources/pictures/Pictures.h"
 #include "windows/Controls.h"
+#include "windows/KeyboardRules.h"
 
-#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace kavora::layout {
 
-int px(int twips)
+int px(double twips)
 {
-    return int(std::lround(twips / 15.0));
+    return int(std::lround(twips / twipsPerPixel));
 }
 
 QRect pixels(int left, int top, int width, int height)
@@ -212,61 +208,6 @@ QWidget *create(const Control &c, QWidget *parent)
     return nullptr;
 }
 
-// Marks the window while one of its drop-down lists closes. The list closes on Enter or Esc while Qt
-// is still deciding whether the key is a shortcut, and then runs the shortcut as well: the key that
-// closed the list must not also press the window's default or cancel button.
-class DropDownCloseWatch final : public QObject {
-public:
-    DropDownCloseWatch(QWidget *window, QObject *parent) : QObject(parent), window(window) {}
-
-    static bool closing(const QWidget *window) { return window->property(closingProperty).toBool(); }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Hide && window) {
-            window->setProperty(closingProperty, true);
-            QTimer::singleShot(0, window, [w = window] {
-                if (w)
-                    w->setProperty(closingProperty, false);
-            });
-        }
-        return false;
-    }
-
-private:
-    static constexpr char closingProperty[] = "kavoraDropDownClosing";
-    QPointer<QWidget> window;
-};
-
-// While a drop-down list is open, Enter and Esc belong to it: hand the key over instead of pressing
-// the window's button.
-bool forwardToPopup(Qt::Key key)
-{
-    QWidget *popup = QApplication::activePopupWidget();
-    if (!popup)
-        return false;
-    QWidget *target = popup->focusWidget() ? popup->focusWidget() : popup;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
-    return true;
-}
-
-void pressDefault(QWidget *window, QPushButton *defaultButton, Qt::Key key)
-{
-    if (DropDownCloseWatch::closing(window) || forwardToPopup(key))
-        return;
-    // Enter on another button presses that button; anywhere else it presses the default one.
-    if (auto *focused = qobject_cast<QAbstractButton *>(window->focusWidget()); focused && focused->isEnabled()) {
-        focused->click();
-        return;
-    }
-    if (defaultButton->isEnabled())
-        defaultButton->click();
-}
-
 } // namespace
 
 QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
@@ -281,7 +222,7 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
         widget->setFont(c.font.points > 0 ? font(c.font) : client->window()->font());
         widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
         if (auto *combo = qobject_cast<QComboBox *>(widget))
-            combo->view()->window()->installEventFilter(new DropDownCloseWatch(client->window(), combo));
+            keyboard::watchDropDown(combo);
         if (auto *label = qobject_cast<Label *>(widget); label && (c.flags & AutoSize))
             label->setAutoSize(true);
         if (takesFocus(c.kind) && !(c.flags & NoFocus)) {
@@ -292,24 +233,11 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
         }
         if (c.flags & Hidden)
             widget->hide();
-        QWidget *window = client->window();
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
-            if (c.flags & Default) {
-                for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-                    auto *shortcut = new QShortcut(QKeySequence(key), window);
-                    QObject::connect(shortcut, &QShortcut::activated, button,
-                                     [window, button, key] { pressDefault(window, button, key); });
-                }
-            }
-            if (c.flags & Cancel) {
-                auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-                QObject::connect(shortcut, &QShortcut::activated, button, [window, button] {
-                    if (DropDownCloseWatch::closing(window) || forwardToPopup(Qt::Key_Escape))
-                        return;
-                    if (button->isEnabled())
-                        button->click();
-                });
-            }
+            if (c.flags & Default)
+                keyboard::makeDefaultButton(button);
+            if (c.flags & Cancel)
+                keyboard::makeCancelButton(button);
         }
         controls.insert(c.name, widget);
     }

@@ -15,7 +15,6 @@ public:
 
     void setText(const QString &text);
     void setAutoSize(bool on);
-    bool autoSize() const { return sizeToText; }
 
 Q_SIGNALS:
     void clicked();

@@ -57,20 +57,20 @@ QPixmap ImageList::find(const QString &key) const
     return found;
 }
 
-ImageList ImageList::tattvaSymbols()
+ImageList ImageList::tattwaSymbols()
 {
     ImageList list;
-    for (const TattwaEntry &t : catalogue::tattvas()) {
+    for (const TattwaEntry &t : catalogue::tattwas()) {
         const QString key = QString::fromLatin1(t.symbolKey);
         list.add(key, builtInPicture(key));
     }
     return list;
 }
 
-ImageList ImageList::subTattvaSymbols()
+ImageList ImageList::subTattwaSymbols()
 {
     ImageList list;
-    for (const SubTattwaEntry &s : catalogue::subTattvas()) {
+    for (const SubTattwaEntry &s : catalogue::subTattwas()) {
         const QString key = QString::fromLatin1(s.imageKey);
         list.add(key, builtInPicture(key + QStringLiteral(".gif")));
     }

@@ -19,8 +19,8 @@ public:
     QPixmap find(const QString &key) const;
 
     // The built-in lists: the five tattva symbols and the twenty sub-tattva symbols.
-    static ImageList tattvaSymbols();
-    static ImageList subTattvaSymbols();
+    static ImageList tattwaSymbols();
+    static ImageList subTattwaSymbols();
 
 private:
     struct Entry {

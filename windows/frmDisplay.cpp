@@ -40,10 +40,9 @@ void frmDisplay::connectHandlers()
 void frmDisplay::cmdStartSession_Click()
 {
     // The card stays loaded, hidden, with its contents; the session window brings it back.
+    forms.sessionWindowClosed = false;
     Hide();
     forms.FullScreen().Show();
-    // The session runs once the showing has returned, so clearing the flag here still comes first.
-    forms.sessionWindowClosed = false;
 }
 
 void frmDisplay::mnuStartSession_Click()

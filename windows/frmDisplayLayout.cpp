@@ -1,13 +1,11 @@
 // The card window's stored layout: one table of controls, one of menus.
 #include "windows/frmDisplay.h"
 
-#include "app/Forms.h"
 #include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 #include "windows/ImageList.h"
 #include "windows/PromotionTexts.h"
-#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -131,7 +129,7 @@ void frmDisplay::buildLayout()
     // Nothing in this window changes the order: the branding offer always covers the co-branding one.
     lblFullBrand->raise();
     // The stored symbol until "Proceed" writes the chosen one.
-    picTattwa->setPicture(ImageList::tattvaSymbols().image(1));
+    picTattwa->setPicture(ImageList::tattwaSymbols().image(1));
 }
 
 } // namespace kavora

@@ -9,11 +9,13 @@
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -61,6 +63,20 @@ void frmExit::Form_Load()
 void frmExit::Form_Unload()
 {
     forms.EndApplication();
+}
+
+void frmExit::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    // It appears without taking the focus from the window being closed. Once that one has gone and
+    // no window of ours is active, the exit window takes the focus, on "E&xit", so that Space and Enter
+    // work at once; also when it was shown and hidden before ("&Back"), which can lose its focus.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || isUnloading() || QApplication::activeWindow())
+            return;
+        activateWindow();
+        cmdClose->setFocus();
+    });
 }
 
 void frmExit::cmdClose_Click()

@@ -1,5 +1,7 @@
 #include "windows/frmFullScreen.h"
 
+#include "windows/ControlTable.h"
+
 #include "app/Forms.h"
 #include "catalogue/Catalogue.h"
 #include "core/AppIdentity.h"
@@ -17,15 +19,10 @@ namespace kavora {
 
 namespace {
 
-constexpr float twipsPerPixel = 15.0f;
+constexpr float twipsPerPixel = float(layout::twipsPerPixel);
 // picFullScreen's design size, which the centring works with whatever picture follows.
-constexpr float designWidth = 2055.0f;
-constexpr float designHeight = 1695.0f;
-
-int toPixels(double twips)
-{
-    return int(std::lround(twips / double(twipsPerPixel)));
-}
+constexpr float designWidth = float(frmFullScreen::pictureWidth);
+constexpr float designHeight = float(frmFullScreen::pictureHeight);
 
 } // namespace
 
@@ -49,7 +46,7 @@ void frmFullScreen::Form_Load()
 {
     // Only here: each picture later sizes the box and keeps this left and top.
     const QPointF placement = centredPlacement(services.screen.screenSize());
-    picFullScreen->move(toPixels(placement.x()), toPixels(placement.y()));
+    picFullScreen->move(layout::px(placement.x()), layout::px(placement.y()));
 }
 
 void frmFullScreen::Form_Activate()
@@ -64,16 +61,15 @@ void frmFullScreen::Form_Activate()
 
     // "Yes" starts the next run here, in a loop: any number of answers keeps the stack flat.
     for (;;) {
-        for (int row = 0; row < 4; ++row) {
+        // The selection window is hidden, so its choice cannot change during a run.
+        const TattwaSelection choice = windows.Main().selection();
+        for (const QPixmap &picture : choice.slotPictures) {
             if (gone())
                 return; // abandoned: show nothing more, ask nothing
-            frmMain &selection = windows.Main();
-            const PictureBox *slot = selection.slot(row);
-            if (!slot->hasPicture())
+            if (picture.isNull())
                 continue;
-            self->picFullScreen->setPicture(slot->picture());
-            const int position = selection.cmbTimeDuration->currentIndex();
-            const auto seconds = qint16(catalogue::secondsForDuration(position));
+            self->picFullScreen->setPicture(picture);
+            const auto seconds = qint16(catalogue::secondsForDuration(choice.durationPosition));
             if (seconds > 0)
                 self->WaitSeconds(seconds);
         }

@@ -16,6 +16,10 @@ class frmFullScreen : public Form {
 public:
     frmFullScreen(Forms &forms, Services &services);
 
+    // picFullScreen's design size in twips: its layout, and the centring whatever picture it shows.
+    static constexpr int pictureWidth = 2055;
+    static constexpr int pictureHeight = 1695;
+
     // Where the load places picFullScreen, in twips of the client area, for a whole screen of
     // `screenPixels`: its design size centred by the screen's size, in single precision.
     static QPointF centredPlacement(QSize screenPixels);

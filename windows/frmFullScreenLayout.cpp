@@ -5,8 +5,6 @@
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 
-#include <QLayout>
-
 namespace kavora {
 
 namespace {
@@ -20,7 +18,7 @@ std::vector<Control> controlTable()
     // clang-format off
     return {
         // name            container  kind           text  L     T     W     H     font  fore      back    flags    tab
-        {"picFullScreen", "",        Kind::Picture, "",   4200, 2760, 2055, 1695, {},   noColour, purple, NoFlags, 0},
+        {"picFullScreen", "",        Kind::Picture, "",   4200, 2760, frmFullScreen::pictureWidth, frmFullScreen::pictureHeight, {}, noColour, purple, NoFlags, 0},
     };
     // clang-format on
 }

@@ -19,8 +19,8 @@
 namespace kavora {
 
 frmMain::frmMain(Forms &forms, Services &services)
-    : PromotionWindow(forms, services, FormId::Main), IMGTattwa(ImageList::tattvaSymbols()),
-      IMGSubTattwa(ImageList::subTattvaSymbols())
+    : PromotionWindow(forms, services, FormId::Main), IMGTattwa(ImageList::tattwaSymbols()),
+      IMGSubTattwa(ImageList::subTattwaSymbols())
 {
     buildLayout();
     // The stored layout shows the Akasha symbol in every slot; loading empties them.
@@ -43,6 +43,18 @@ PictureBox *frmMain::slot(int row) const
     default:
         return nullptr;
     }
+}
+
+TattwaSelection frmMain::selection() const
+{
+    TattwaSelection choice;
+    // The combo box is editable: what counts is the text it shows, typed or picked, not the last
+    // pick, so a typed "Apas" proceeds with Apas and a typed "Water" with nothing.
+    choice.tattwaIndex = catalogue::tattwaIndexByName(cmbTattwaElement->currentText());
+    for (int row = 0; row < 4; ++row)
+        choice.slotPictures[std::size_t(row)] = slot(row)->picture();
+    choice.durationPosition = cmbTimeDuration->currentIndex();
+    return choice;
 }
 
 void frmMain::connectHandlers()
@@ -107,9 +119,9 @@ void frmMain::cmdNext_Click()
         return;
     }
 
-    const int index = catalogue::tattwaIndexByName(cmbTattwaElement->currentText());
+    const int index = selection().tattwaIndex;
     if (index >= 0) {
-        const TattwaEntry &t = catalogue::tattvas()[index];
+        const TattwaEntry &t = catalogue::tattwas()[index];
         // Each write refers to the card window, which loads it (hidden) on the first one.
         forms.Display().lblName->setText(QString::fromLatin1(t.name));
         forms.Display().lblEnglishName->setText(QString::fromLatin1(t.englishName));

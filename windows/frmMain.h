@@ -3,12 +3,23 @@
 #include "windows/ImageList.h"
 #include "windows/PromotionWindow.h"
 
+#include <QPixmap>
+
+#include <array>
+
 class QAction;
 class QComboBox;
 class QPushButton;
 class QGroupBox;
 
 namespace kavora {
+
+// The current choice, as the selection window's controls hold it.
+struct TattwaSelection {
+    int tattwaIndex = -1;                // the tattva the combo box's text names; -1 for none
+    std::array<QPixmap, 4> slotPictures; // the preview slots in row order; a null picture: empty
+    int durationPosition = 0;            // 0, 1, 2 for 10, 20, 30 seconds
+};
 
 class CheckListBox;
 class Label;
@@ -49,6 +60,9 @@ public:
 
     // The four preview slots in row order.
     PictureBox *slot(int row) const;
+
+    // The choice that "Proceed" and the session act on.
+    TattwaSelection selection() const;
 
 protected:
     void Form_Load() override;

@@ -1,8 +1,31 @@
 #!/usr/bin/env bash
 # Shared set-up for the end-to-end tests: a private X server (1024 x 768, 96 dpi, or E2E_SCREEN) with the openbox
 # window manager, a temporary home, and a recording xdg-open first on PATH. Everything started here
-# is ended by PID when the test script exits.
+# is ended by PID when the test script exits. Waits end on a condition; their limits are generous,
+# for a loaded machine, and only bound a wait that has already gone wrong.
 set -euo pipefail
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The tools the tests drive the program with, and the Debian package that brings each.
+e2e_require_tools() {
+    local entry tool package missing=() packages=()
+    for entry in Xvfb:xvfb openbox:openbox xdotool:xdotool wmctrl:wmctrl xprop:x11-utils xwininfo:x11-utils \
+        import:imagemagick; do
+        tool=${entry%%:*}
+        package=${entry#*:}
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            missing+=("$tool (Debian package $package)")
+            [[ " ${packages[*]} " == *" $package "* ]] || packages+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] ||
+        fail "missing: ${missing[*]}; install with: apt-get install ${packages[*]} (scripts/setup.sh does)"
+}
+e2e_require_tools
 
 BIN=${KAVORA_BIN:?KAVORA_BIN must name the program}
 E2E_WORK=$(mktemp -d)
@@ -29,32 +52,73 @@ e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do
         kill -9 "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
     done
     rm -rf "$E2E_WORK"
 }
 trap e2e_cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
+# now_us: the wall clock in microseconds (whatever decimal mark the locale uses).
+now_us() {
+    local t=$EPOCHREALTIME
+    echo "${t//[.,]/}"
 }
 
-# Start the X server on a free display and the window manager beside it.
-Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN:-1024x768x24}" -dpi 96 -nolisten tcp 3>"$E2E_WORK/display" >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 100); do
-    [ -s "$E2E_WORK/display" ] && break
-    sleep 0.05
+# wait_for SECONDS COMMAND...: runs COMMAND every 50 ms until it succeeds (0) or SECONDS of wall
+# clock have passed (1).
+wait_for() {
+    local limit=$1 end
+    shift
+    end=$(($(now_us) + limit * 1000000))
+    while :; do
+        "$@" && return 0
+        [ "$(now_us)" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+# The X server, on the first free display: -displayfd makes it skip every number whose socket is
+# taken and write the one it listens on once it accepts clients. -noreset: a server that resets when
+# its last client leaves refuses the clients that come next. A server that fails to start is tried
+# again; its log goes with the failure.
+e2e_display_ready() { # a whole line, a number and its newline
+    local number
+    IFS= read -r number <"$E2E_WORK/display" 2>/dev/null && [[ $number =~ ^[0-9]+$ ]]
+}
+e2e_xvfb_settled() { # ready, or ended
+    e2e_display_ready || ! kill -0 "$E2E_XVFB" 2>/dev/null
+}
+for e2e_attempt in 1 2 3; do
+    : >"$E2E_WORK/display"
+    Xvfb -displayfd 3 -noreset -screen 0 "${E2E_SCREEN:-1024x768x24}" -dpi 96 -nolisten tcp \
+        3>"$E2E_WORK/display" >"$E2E_WORK/xvfb.log" 2>&1 &
+    E2E_XVFB=$!
+    E2E_PIDS+=("$E2E_XVFB")
+    wait_for 30 e2e_xvfb_settled || true
+    e2e_display_ready && kill -0 "$E2E_XVFB" 2>/dev/null && break
+    kill -9 "$E2E_XVFB" 2>/dev/null || true
+    echo "Xvfb attempt $e2e_attempt did not start: $(tail -n3 "$E2E_WORK/xvfb.log" | tr '\n' ' ')" >&2
 done
-[ -s "$E2E_WORK/display" ] || fail "Xvfb did not start"
+e2e_display_ready && kill -0 "$E2E_XVFB" 2>/dev/null || fail "Xvfb did not start in 3 attempts (log above)"
 export DISPLAY=:$(head -n1 "$E2E_WORK/display")
-openbox --sm-disable >/dev/null 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.05
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+
+# The window manager is ready once it announces what it supports on the root window: by then it
+# has taken over the screen, so every window mapped afterwards is managed.
+e2e_wm_ready() {
+    xprop -root _NET_SUPPORTED 2>/dev/null | grep -q '_NET_SUPPORTED(ATOM) = _NET'
+}
+e2e_wm_settled() {
+    e2e_wm_ready || ! kill -0 "$E2E_WM" 2>/dev/null
+}
+openbox --sm-disable >"$E2E_WORK/openbox.log" 2>&1 &
+E2E_WM=$!
+E2E_PIDS+=("$E2E_WM")
+wait_for 30 e2e_wm_settled || true
+if ! e2e_wm_ready; then
+    e2e_wm_state=$(kill -0 "$E2E_WM" 2>/dev/null && echo "still running" || echo "it ended")
+    fail "openbox did not announce _NET_SUPPORTED on display $DISPLAY within 30 s ($e2e_wm_state):" \
+        "$(tail -n3 "$E2E_WORK/openbox.log" | tr '\n' ' ')"
+fi
 
 # start_app: starts the program in the background; its PID is in APP_PID.
 start_app() {
@@ -145,6 +209,14 @@ alive() {
     kill -0 "$1" 2>/dev/null
 }
 
+# stop_app [PID]: ends the program outright (kill -9) and waits until it is gone.
+stop_app() {
+    local pid=${1:-$APP_PID}
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    wait_gone "$pid" 10 || true
+}
+
 # shot NAME: a screenshot of the whole screen into $KAVORA_SHOTS (when set), for a person to look at.
 shot() {
     if [ -n "${KAVORA_SHOTS:-}" ]; then
@@ -160,7 +232,7 @@ opened_addresses() {
 
 # wait_opened COUNT [SECONDS]: waits until the browser stand-in has recorded COUNT addresses.
 wait_opened() {
-    local want=$1 limit=${2:-5}
+    local want=$1 limit=${2:-10}
     for _ in $(seq $((limit * 20))); do
         [ "$(wc -l <"$OPENED")" -ge "$want" ] && return 0
         sleep 0.05
@@ -171,10 +243,58 @@ wait_opened() {
 # wait_count NAME N [SECONDS]: waits until exactly N visible windows carry that title. A search can
 # miss windows while another program's windows are being destroyed, so one reading is not enough.
 wait_count() {
-    local name=$1 want=$2 limit=${3:-5}
+    local name=$1 want=$2 limit=${3:-10}
     for _ in $(seq $((limit * 20))); do
         [ "$(count_windows "$name")" -eq "$want" ] && return 0
         sleep 0.05
     done
     return 1
+}
+
+# activate ID [SECONDS]: makes window ID the active one and waits until it is; bounded, since an
+# activation the window manager never grants would otherwise wait for ever.
+activate() {
+    timeout "${2:-10}" xdotool windowactivate --sync "$1" >/dev/null 2>&1
+}
+
+# click_client WINDOW X Y CLIENT_HEIGHT: a click at (X, Y) of the window's client area, below its
+# menu bar (CLIENT_HEIGHT is the height of the area without the menu bar).
+click_client() {
+    local id=$1 x=$2 y=$3 client=$4 WINDOW HEIGHT WIDTH X Y SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    xdotool mousemove --window "$id" "$x" $((HEIGHT - client + y)) click 1
+}
+
+# windows_of_pid PID: "0xID WIDTHxHEIGHT title" of each visible window that process owns (by
+# _NET_WM_PID), the id written as wmctrl writes it.
+windows_of_pid() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+        printf '0x%08x %s %s\n' "$id" "$(xdotool getwindowgeometry "$id" 2>/dev/null | awk '/Geometry/ { print $2 }')" \
+            "$(xdotool getwindowname "$id" 2>/dev/null || echo '?')"
+    done
+}
+
+# window_type ID: the window's _NET_WM_WINDOW_TYPE names, one line.
+window_type() {
+    xprop -id "$1" _NET_WM_WINDOW_TYPE 2>/dev/null | sed 's/.*= //'
+}
+
+# menu_open PID: true while a drop-down menu of that process is on screen.
+menu_open() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$1" 2>/dev/null || true); do
+        [[ $(window_type "$id") == *_MENU* ]] && return 0
+    done
+    return 1
+}
+
+# menu_item WINDOW MENU_KEY ITEM_KEY: opens a menu of the window with Alt+MENU_KEY, waits until it
+# is on screen, then picks the item by its key.
+menu_item() {
+    local id=$1 menu=$2 item=$3
+    activate "$id" || return 1
+    xdotool key --clearmodifiers "alt+$menu"
+    wait_for 10 menu_open "$APP_PID" || return 1
+    xdotool key --clearmodifiers "$item"
 }
