@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -23,15 +24,43 @@ bool displayAvailable()
     return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
+// --help and --version answer on standard output and end the program before anything else happens:
+// no window, no instance marker, no settings. Every other argument is ignored.
+bool answeredCommandLine(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--help") {
+            std::printf("Usage: %s [--help | --version]\n"
+                        "Kavora Tattvas guides a Tattva vision exercise on the five classical elements.\n"
+                        "It takes no other arguments; it keeps its one setting in\n"
+                        "$XDG_CONFIG_HOME/KavoraFreeTattvas.conf and opens web pages through xdg-open.\n\n"
+                        "  --help     show this text and exit\n"
+                        "  --version  show the version and exit\n",
+                        argv[0]);
+            return true;
+        }
+        if (argument == "--version") {
+            std::printf("Kavora Tattvas %s\n", KAVORA_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (answeredCommandLine(argc, argv))
+        return 0;
     if (!displayAvailable()) {
-        std::fprintf(stderr, "KavoraFreeTattvas needs a graphical display, and none was found (DISPLAY and "
-                             "WAYLAND_DISPLAY are unset).\n"
-                             "Start it from a desktop session, or without one under a virtual display:\n"
-                             "    xvfb-run -a ./build/KavoraFreeTattvas\n");
+        std::fprintf(stderr,
+                     "KavoraFreeTattvas needs a graphical display, and none was found (DISPLAY and "
+                     "WAYLAND_DISPLAY are unset).\n"
+                     "Start it from a desktop session, or without one under a virtual display:\n"
+                     "    xvfb-run -a %s\n",
+                     argv[0]);
         return 2;
     }
 
