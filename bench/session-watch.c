@@ -15,7 +15,7 @@
  * T is CLOCK_REALTIME (the clock of bash's $EPOCHREALTIME) as seconds.microseconds, taken when
  * the first X event of the happening was read. CPU is the sum of the run time of the program's
  * threads in ns (/proc/PID/task/N/schedstat), SW the sum of their context switches (each one a
- * wake-up or a preemption), both read at T.
+ * wake-up or a preemption), both read at T; threads that have ended count with their last reading.
  *
  * How a change is seen: an X Damage object on every new top-level reports each drawing into it.
  * The first report of a burst stamps T; once no drawing has come for SETTLE_MS the window's image
@@ -47,6 +47,11 @@ struct tracked {
     Window w;
     Damage damage;
     int reported; /* as the session window or as a box */
+    /* Its first drawing, kept until it is known whether it is the session window. */
+    int drawn;
+    struct timespec drawn_t;
+    unsigned long long drawn_cpu, drawn_sw;
+    double drawn_last;
 };
 
 static struct tracked known[MAXW];
@@ -76,41 +81,65 @@ static struct timespec realtime(void)
     return ts;
 }
 
-/* The program's run time (ns) and context switches, summed over its live threads. */
+/* The program's run time (ns) and context switches, summed over its threads. A thread that has
+ * ended (Qt's pooled threads end after 30 s without work) keeps counting with what it had used
+ * when it was last read, so the sums never go back. */
+#define MAXT 1024
+static struct {
+    long tid;
+    unsigned long long ns, sw;
+} threads[MAXT];
+static int nthreads;
+
 static void program_cpu(unsigned long long *ns, unsigned long long *switches)
 {
     char path[512], line[256];
-    *ns = 0;
-    *switches = 0;
     snprintf(path, sizeof path, "/proc/%s/task", pid_text);
     DIR *dir = opendir(path);
-    if (!dir)
-        return;
     struct dirent *e;
-    while ((e = readdir(dir))) {
+    while (dir && (e = readdir(dir))) {
         if (e->d_name[0] == '.')
             continue;
+        unsigned long long run = 0, sw = 0, n;
         snprintf(path, sizeof path, "/proc/%s/task/%s/schedstat", pid_text, e->d_name);
         FILE *f = fopen(path, "r");
-        if (f) {
-            unsigned long long run = 0;
-            if (fscanf(f, "%llu", &run) == 1)
-                *ns += run;
-            fclose(f);
-        }
+        if (!f)
+            continue; /* it has just ended */
+        int ok = fscanf(f, "%llu", &run) == 1;
+        fclose(f);
         snprintf(path, sizeof path, "/proc/%s/task/%s/status", pid_text, e->d_name);
         f = fopen(path, "r");
-        if (f) {
-            unsigned long long n;
-            while (fgets(line, sizeof line, f)) {
-                if (sscanf(line, "voluntary_ctxt_switches: %llu", &n) == 1 ||
-                    sscanf(line, "nonvoluntary_ctxt_switches: %llu", &n) == 1)
-                    *switches += n;
-            }
-            fclose(f);
+        if (!f || !ok) {
+            if (f)
+                fclose(f);
+            continue;
         }
+        while (fgets(line, sizeof line, f))
+            if (sscanf(line, "voluntary_ctxt_switches: %llu", &n) == 1 ||
+                sscanf(line, "nonvoluntary_ctxt_switches: %llu", &n) == 1)
+                sw += n;
+        fclose(f);
+        long tid = atol(e->d_name);
+        int i = 0;
+        while (i < nthreads && threads[i].tid != tid)
+            i++;
+        if (i == nthreads) {
+            if (nthreads == MAXT)
+                continue;
+            nthreads++;
+            threads[i].tid = tid;
+        }
+        threads[i].ns = run;
+        threads[i].sw = sw;
     }
-    closedir(dir);
+    if (dir)
+        closedir(dir);
+    *ns = 0;
+    *switches = 0;
+    for (int i = 0; i < nthreads; i++) {
+        *ns += threads[i].ns;
+        *switches += threads[i].sw;
+    }
 }
 
 static int title_is(Display *d, Window w, const char *title)
@@ -156,6 +185,7 @@ static void track(Display *d, Window w)
     struct tracked *t = &known[nknown++];
     t->w = w;
     t->reported = 0;
+    t->drawn = 0;
     XSelectInput(d, w, PropertyChangeMask | StructureNotifyMask);
     /* At creation, before the program can draw into it: no first picture is missed. */
     t->damage = XDamageCreate(d, w, XDamageReportNonEmpty);
@@ -242,6 +272,8 @@ int main(int argc, char **argv)
     Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);
+    unsigned long long start_cpu, start_sw;
+    program_cpu(&start_cpu, &start_sw); /* knows the threads that exist now */
     printf("ready\n");
     fflush(stdout);
 
@@ -269,6 +301,15 @@ int main(int argc, char **argv)
                         program_cpu(&burst_cpu, &burst_sw);
                     }
                     last_damage = mono();
+                } else if (!session) {
+                    struct tracked *k = find(de->drawable);
+                    if (k && !k->drawn) {
+                        k->drawn = 1;
+                        k->drawn_t = t;
+                        program_cpu(&k->drawn_cpu, &k->drawn_sw);
+                    }
+                    if (k)
+                        k->drawn_last = mono();
                 }
                 continue;
             }
@@ -294,12 +335,13 @@ int main(int argc, char **argv)
                     k->reported = 1;
                     session = k->w;
                     printf("window 0x%lx %lld.%06ld\n", (unsigned long)k->w, (long long)t.tv_sec, t.tv_nsec / 1000);
-                    /* Whatever it drew before it counted as the session window is read now. */
-                    if (!pending) {
+                    /* It may have drawn before its title and map were seen: that was its first change. */
+                    if (k->drawn) {
                         pending = 1;
-                        burst_t = t;
-                        program_cpu(&burst_cpu, &burst_sw);
-                        last_damage = mono();
+                        burst_t = k->drawn_t;
+                        burst_cpu = k->drawn_cpu;
+                        burst_sw = k->drawn_sw;
+                        last_damage = k->drawn_last;
                     }
                 } else if (title_is(d, k->w, box_title)) {
                     unsigned long long cpu, sw;
