@@ -190,3 +190,6 @@ window_size() {
     DISPLAY=$XVFB_DISPLAY xwininfo -id "$1" 2>/dev/null |
         awk '/^ *Width:/ { w = $2 } /^ *Height:/ { h = $2 } END { if (w) printf "%sx%s", w, h }'
 }
+
+# load_average: the machine's 1-minute load average (other work competing for the cores).
+load_average() { local a _; read -r a _ < /proc/loadavg; printf '%s' "$a"; }

@@ -162,6 +162,7 @@ TIMEOUT=$(( ROUNDS * (MARKS * DURATION + 15) + 30 ))
 WATCH_PID=$!
 read -r -t 10 -u "$WFD" line && [[ $line == ready ]] || fail "session-watch did not start"
 echo "measure-session: Xvfb $XVFB_DISPLAY + openbox; $PROGRAM; $ROUNDS round(s) of $MARKS symbols, $DURATION s each" >&2
+LOAD_BEFORE=$(load_average)
 t=$EPOCHREALTIME
 click "$CARD" 236 415
 echo "click $t" >> "$LOG"
@@ -191,6 +192,7 @@ stop_child "$WATCH_PID" 1; WATCH_PID=
 stop_child "$PROG_PID" 3 group; PROG_PID=
 [[ -n $KEEP_LOG ]] && cp "$LOG" "$KEEP_LOG"
 
+LOAD_AFTER=$(load_average)
 # The watcher's lines and this script's own interleave: put them in time order first.
 awk '{ t = ($1 == "click" || $1 == "answer" || $1 == "change") ? $2 : $3; print t, $0 }' "$LOG" |
     sort -g -k1,1 > "$MW_TMP/sorted.log"
@@ -233,6 +235,7 @@ col() {  # col KEY FIELD [FILTER-FIELD VALUE]: one column of the figures
 }
 range() { local mn md mx; read -r mn md mx < <(stats); printf '%s [%s .. %s]' "$md" "$mn" "$mx"; }
 
+printf '\nmachine: %s cores, load average %s before, %s after\n' "$(nproc)" "$LOAD_BEFORE" "$LOAD_AFTER"
 printf '\nround symbol  shown at (s)  held (s)  late (ms)  replaced by\n'
 awk '$1 == "SYM" { printf "%5d %6d %13.3f %9.4f %10.2f  %s\n", $2, $3, $4, $5, $6, $7 }' "$MW_TMP/figures"
 printf '\nround  first symbol after click/Yes (ms)  wait CPU (ms/s)  wake-ups/s  with question CPU (ms/s)\n'

@@ -216,6 +216,7 @@ echo "measure-start: A = $CMD_A" >&2
 [[ -n $CMD_B ]] && echo "measure-start: B = $CMD_B" >&2
 [[ -n $TSV ]] && printf 'label\trun\tstart_ms\tstart_cpu_ms\tvmhwm_kib\tvmrss_kib\tidle_cpu_s\tidle_cpu_ms\tidle_wakeups\txsrv_cpu_ms\n' > "$TSV"
 
+LOAD_BEFORE=$(load_average)
 FAILED=0 GEOM_A= GEOM_B=
 for (( i = 0; i < WARMUP; i++ )); do
     one_run warmA "${ARGV_A[@]}" || { FAILED=1; break; }
@@ -243,6 +244,7 @@ for (( i = 0; i < RUNS; i++ )); do
 done
 (( FAILED )) && { echo "measure-start: a run failed; no figures" >&2; exit 1; }
 
+printf '\nmachine: %s cores, load average %s before, %s after\n' "$(nproc)" "$LOAD_BEFORE" "$(load_average)"
 declare -A MED
 report() {  # report LABEL
     local l=$1 f i=0 mn md mx
@@ -272,7 +274,7 @@ ratio() {
         if (b + 0 == 0) print pre (a + 0 == 0 ? "1" : "inf")
         else printf "%s%.3f\n", pre, a / b }'
 }
-declare -A NOISE=([idle_cpu_s]=0.02 [idle_cpu_ms]=5 [xsrv_cpu_ms]=5)
+declare -A NOISE=([idle_cpu_s]=0.02 [idle_cpu_ms]=5 [idle_wakeups]=1 [xsrv_cpu_ms]=5)
 
 if [[ -n $CMD_B ]]; then
     printf '\n  %-44s %10s %10s   (~: both medians below noise)\n' 'A vs B, medians' 'A/B' 'A-B'
