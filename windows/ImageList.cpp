@@ -30,14 +30,28 @@ QPixmap builtInPicture(const QString &fileName)
 
 void ImageList::add(const QString &key, const QPixmap &picture)
 {
-    entries.append({key, picture});
+    entries.append({key, QString(), picture, true});
+}
+
+void ImageList::addBuiltIn(const QString &key, const QString &fileName)
+{
+    entries.append({key, fileName, QPixmap(), false});
+}
+
+const QPixmap &ImageList::pictureOf(const Entry &entry) const
+{
+    if (!entry.decoded) {
+        entry.picture = builtInPicture(entry.fileName);
+        entry.decoded = true;
+    }
+    return entry.picture;
 }
 
 QPixmap ImageList::image(int position) const
 {
     if (position < 1 || position > count())
         return {};
-    return entries[position - 1].picture;
+    return pictureOf(entries[position - 1]);
 }
 
 QString ImageList::key(int position) const
@@ -49,12 +63,12 @@ QString ImageList::key(int position) const
 
 QPixmap ImageList::find(const QString &key) const
 {
-    QPixmap found;
+    const Entry *found = nullptr;
     for (const Entry &entry : entries) {
         if (entry.key == key)
-            found = entry.picture;
+            found = &entry;
     }
-    return found;
+    return found ? pictureOf(*found) : QPixmap();
 }
 
 ImageList ImageList::tattwaSymbols()
@@ -62,7 +76,7 @@ ImageList ImageList::tattwaSymbols()
     ImageList list;
     for (const TattwaEntry &t : catalogue::tattwas()) {
         const QString key = QString::fromLatin1(t.symbolKey);
-        list.add(key, builtInPicture(key));
+        list.addBuiltIn(key, key);
     }
     return list;
 }
@@ -72,7 +86,7 @@ ImageList ImageList::subTattwaSymbols()
     ImageList list;
     for (const SubTattwaEntry &s : catalogue::subTattwas()) {
         const QString key = QString::fromLatin1(s.imageKey);
-        list.add(key, builtInPicture(key + QStringLiteral(".gif")));
+        list.addBuiltIn(key, key + QStringLiteral(".gif"));
     }
     return list;
 }

@@ -10,6 +10,8 @@ namespace kavora {
 class ImageList {
 public:
     void add(const QString &key, const QPixmap &picture);
+    // A built-in picture, decoded when it is first asked for: at start-up only a few are needed.
+    void addBuiltIn(const QString &key, const QString &fileName);
     int count() const { return int(entries.size()); }
     // The picture at a position 1..count, or a null picture.
     QPixmap image(int position) const;
@@ -25,8 +27,11 @@ public:
 private:
     struct Entry {
         QString key;
-        QPixmap picture;
+        QString fileName; // empty: `picture` was given
+        mutable QPixmap picture;
+        mutable bool decoded = false;
     };
+    const QPixmap &pictureOf(const Entry &entry) const;
     QList<Entry> entries;
 };
 
