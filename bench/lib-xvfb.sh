@@ -153,7 +153,7 @@ stats() {
 }
 
 # bench_tools NAME...: (re)builds the bench's tools in $BENCH_BUILD (incremental, nice, 2 jobs)
-# and sets XWATCH, SESSION_WATCH and FLOOR to their paths. Fails if NAME is still missing.
+# and sets XWATCH and SESSION_WATCH to their paths. Fails if NAME is still missing.
 bench_tools() {
     local name
     if [[ ! -f $BENCH_BUILD/CMakeCache.txt ]]; then
@@ -165,7 +165,7 @@ bench_tools() {
     for name in "$@"; do
         [[ -x $BENCH_BUILD/$name ]] || { echo "bench: no $BENCH_BUILD/$name" >&2; return 1; }
     done
-    XWATCH=$BENCH_BUILD/xwatch SESSION_WATCH=$BENCH_BUILD/session-watch FLOOR=$BENCH_BUILD/floor
+    XWATCH=$BENCH_BUILD/xwatch SESSION_WATCH=$BENCH_BUILD/session-watch
 }
 
 # private_home DIR: a home, a configuration folder and a runtime folder of their own under DIR,

@@ -99,7 +99,7 @@ trap 'echo "measure-start: interrupted" >&2; exit 130' INT
 trap 'exit 143' TERM
 trap 'exit 129' HUP
 
-bench_tools xwatch || exit 2
+bench_tools xwatch floor || exit 2
 [[ -z $CMD_B || -x ${ARGV_B[0]} ]] || command -v "${ARGV_B[0]}" >/dev/null || die "no floor ${ARGV_B[0]}"
 
 xvfb_start "$FIRST_DISPLAY" 1024x768x24 || exit 1
