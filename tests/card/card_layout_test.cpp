@@ -1,16 +1,11 @@
 // The stored look of the card window and the session window, read back from the real widgets.
-#include "resources/pictures/Pictures.h"
-#include "tests/card/CardFixture.h"
 #include "tests/fakes/LayoutChecks.h"
-#include "windows/frmFullScreen.h"
+#include "tests/fakes/TestApp.h"
 
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 using namespace kavora;
 using kavora::test::addControl;
-using kavora::test::proceedTo;
 using kavora::test::samePicture;
 using kavora::test::TestApp;
 
@@ -19,7 +14,7 @@ namespace {
 // A card as "Proceed" shows it, so that the window is active for keys.
 frmDisplay &shownCard(TestApp &app)
 {
-    frmDisplay &card = proceedTo(app, 1, {0});
+    frmDisplay &card = app.proceed(1, {0});
     if (!QTest::qWaitForWindowActive(&card))
         qWarning("the card window did not become active");
     return card;
@@ -27,20 +22,14 @@ frmDisplay &shownCard(TestApp &app)
 
 } // namespace
 
-class CardLayoutTest : public QObject {
+class CardLayoutTest : public test::WidgetSuite {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup()
-    {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void cardWindow_isFixed_withItsClientArea()
     {
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 0, {0});
+        frmDisplay &card = app.proceed(0, {0});
         test::checkFixedWindow(&card, QStringLiteral("Kavora Tattvas v1.15"), QSize(634, 490));
         QCOMPARE(card.palette().color(QPalette::Window).name(), QStringLiteral("#280f4f"));
         QCOMPARE(card.font().pointSizeF(), 8.25);
@@ -51,25 +40,13 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 0, {0});
-        const QRect screen = card.screen()->availableGeometry();
-        const QPoint offset = card.frameGeometry().center() - screen.center();
-        QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
-                 qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+        test::checkCentred(&app.proceed(0, {0}));
     }
 
     void cardControls_data()
     {
         test::addControlColumns();
 
-        const QString promo = QStringLiteral("The Most Popular Online Zenthar Discussion Board. Best Resource For "
-                                             "Everything Zenthar. Visit www.quillora.example Now");
-        const QString cobrand = QStringLiteral(
-            "Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your site's name &  "
-            "link here. See \"Help\" for details.    Click Here for more info on co-branding.");
-        const QString fullBrand = QStringLiteral(
-            "Home Business Opportunity. Start your own Internet business and make money online. Get this software "
-            "fully branded for your website. Click here for more details.");
         const QString system = QApplication::palette().color(QPalette::Base).name();
 
         const QString none;
@@ -79,7 +56,7 @@ private Q_SLOTS:
         const char *caption = "#ffff80";
         // clang-format off
         addControl("Frame2", "client", "QGroupBox", {0, 0, 633, 41}, "", 8.25, false, false, "", purple);
-        addControl("Label61", "Frame2", label, {9, 8, 616, 31}, promo, 9, true, true, "#00ff00", none);
+        addControl("Label61", "Frame2", label, {9, 8, 616, 31}, test::discussionBoardText(), 9, true, true, "#00ff00", none);
         addControl("Frame1", "client", "QGroupBox", {0, 40, 633, 409}, "", 8.25, false, false, "", purple);
         addControl("picTattwa", "Frame1", "kavora::PictureBox", {256, 24, 122, 122}, "", 8.25, false, false, "", system);
         addControl("lblName", "Frame1", label, {282, 152, 71, 18}, "lblName", 12, true, false, "#00ffff", none, true);
@@ -89,8 +66,8 @@ private Q_SLOTS:
         addControl("cmdBack", "Frame4", "QPushButton", {448, 16, 73, 31}, "&Back", 8.25, true, false, "", face);
         addControl("cmdExit", "Frame4", "QPushButton", {528, 16, 81, 31}, "&Exit", 8.25, true, false, "", face);
         addControl("Frame5", "client", "QGroupBox", {0, 448, 633, 41}, "", 8.25, false, false, "", purple);
-        addControl("lblFullBrand", "Frame5", label, {8, 10, 607, 27}, fullBrand, 8.25, true, true, "#00ff00", purple);
-        addControl("lblCobrand", "Frame5", label, {8, 10, 607, 27}, cobrand, 8.25, true, true, "#00ff00", purple);
+        addControl("lblFullBrand", "Frame5", label, {8, 10, 607, 27}, test::fullBrandText(), 8.25, true, true, "#00ff00", purple);
+        addControl("lblCobrand", "Frame5", label, {8, 10, 607, 27}, test::cobrandText(), 8.25, true, true, "#00ff00", purple);
 
         addControl("Label3", "Frame1", label, {77, 16, 88, 13}, "English Name", 8.25, true, true, caption, none, true);
         addControl("Label4", "Frame1", label, {72, 59, 99, 13}, "Representation", 8.25, true, true, caption, none, true);
@@ -132,16 +109,12 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmDisplay &card = app.forms.Display();
-        for (const char *name :
-             {"Label61", "lblRepresentation", "lblCobrand", "lblFullBrand", "lblName", "lblEnglishName", "lblShape",
-              "lblEnergyType", "lblColor", "lblTaste", "lblPrinciple", "lblChant"}) {
+        test::checkCentredWrapped(&card, {"Label61", "lblRepresentation", "lblCobrand", "lblFullBrand"});
+        // The values centre their text as well.
+        for (const char *name : {"lblName", "lblEnglishName", "lblShape", "lblEnergyType", "lblColor", "lblTaste",
+                                 "lblPrinciple", "lblChant"}) {
             auto *label = card.findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY2(label->alignment() & Qt::AlignHCenter, name);
-        }
-        for (const char *name : {"Label61", "lblRepresentation", "lblCobrand", "lblFullBrand"}) {
-            auto *label = card.findChild<QLabel *>(QString::fromLatin1(name));
-            QVERIFY2(label->wordWrap(), name);
-            QVERIFY2(test::textFits(label), name);
         }
         for (const char *name : {"Label3", "Label11", "Label16"})
             QVERIFY(!(card.findChild<QLabel *>(QString::fromLatin1(name))->alignment() & Qt::AlignHCenter));
@@ -197,11 +170,7 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmDisplay &card = app.forms.Display();
-        const auto hand = [](Label *label) { return label->cursor().pixmap().toImage(); };
-        using resources::HandStyle;
-        QCOMPARE(hand(card.Label61), resources::handCursor(HandStyle::Shaded).pixmap().toImage());
-        QCOMPARE(hand(card.lblFullBrand), resources::handCursor(HandStyle::Shaded).pixmap().toImage());
-        QCOMPARE(hand(card.lblCobrand), resources::handCursor(HandStyle::BlackWhite).pixmap().toImage());
+        test::checkPromotionPointers(&card);
         QVERIFY(!card.lblName->testAttribute(Qt::WA_SetCursor));
     }
 
@@ -210,26 +179,12 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmDisplay &card = app.forms.Display();
-        QStringList bar;
-        for (QAction *a : card.menuBar()->actions()) {
-            if (a->isVisible())
-                bar << a->text() + QLatin1Char(':') + a->objectName();
-        }
-        QCOMPARE(bar, (QStringList{"&File:mnuFile", "&Help:mnuHelp", "&Donate:mnuDonate"}));
-        QAction *money = card.findChild<QAction *>(QStringLiteral("mnuMakeMoneyOnline"));
-        QVERIFY(money && !money->isEnabled() && !money->isVisible());
-        QCOMPARE(money->text(), QStringLiteral("Make Money &Online"));
-        QVERIFY(card.findChild<QAction *>(QStringLiteral("mnuDonate"))->menu() == nullptr);
-
+        test::checkPromotionMenus(&card);
         QCOMPARE(test::menuItems(&card, QStringLiteral("mnuFile")),
                  (QStringList{"Start Session:mnuStartSession", "&Back:mnuFileBack", "E&xit:mnuExit"}));
         QCOMPARE(test::menuItems(&card, QStringLiteral("mnuHelp")),
                  (QStringList{"&Online Help:mnuOnline", "&Visit Us Online:mnuVisit", "-:mnuFileSep1",
                               "&Check for Software Update:mnuUpdate", "-:mnuFileSep2", "&About Software:mnuAbout"}));
-        for (QAction *a : card.findChildren<QAction *>()) {
-            QVERIFY(a->shortcut().isEmpty());
-            QVERIFY(!a->isCheckable());
-        }
     }
 
     void tab_visitsTheFocusableControlsInOrder()
@@ -267,7 +222,7 @@ private Q_SLOTS:
         app.fakes.messages.answers = {MessageAnswer::No}; // ends a session the key starts
         card.findChild<QWidget *>(focus)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
-        QCOMPARE(TestApp::visibleWindows(), onScreen);
+        QCOMPARE(test::visibleWindows(), onScreen);
     }
 
     void sessionWindow_opensMaximisedAndBlack()
@@ -278,9 +233,7 @@ private Q_SLOTS:
         QCOMPARE(session.objectName(), QStringLiteral("frmFullScreen"));
         QCOMPARE(session.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
         QVERIFY(session.windowState() & Qt::WindowMaximized);
-        QVERIFY(!(session.windowFlags() & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(session.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(session.windowFlags() & Qt::WindowCloseButtonHint);
+        test::checkOnlyCloseBox(&session);
         QVERIFY(!(session.windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(session.palette().color(QPalette::Window).name(), QStringLiteral("#000000"));
         QVERIFY(session.menuWidget() == nullptr);

@@ -1,49 +1,17 @@
-#include "tests/card/CardFixture.h"
+#include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
-#include "windows/frmAbout.h"
-#include "windows/frmExit.h"
-#include "windows/frmFullScreen.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QTest>
 
 using namespace kavora;
-using kavora::test::proceedTo;
+using kavora::test::operate;
 using kavora::test::samePicture;
 using kavora::test::TestApp;
 
-namespace {
-
-// Presses a button by its name, chooses a menu item by its name, or closes the window ("close box").
-void operate(frmDisplay &card, const QString &route)
-{
-    if (route == QLatin1String("close box")) {
-        card.close();
-    } else if (auto *button = card.findChild<QPushButton *>(route)) {
-        QTest::mouseClick(button, Qt::LeftButton);
-    } else if (auto *item = card.findChild<QAction *>(route)) {
-        QVERIFY2(item->isEnabled() && item->isVisible(), qPrintable(route));
-        item->trigger();
-    } else if (auto *label = card.findChild<Label *>(route)) {
-        QTest::mouseClick(label, Qt::LeftButton);
-    } else {
-        QFAIL(qPrintable(QStringLiteral("no control ") + route));
-    }
-}
-
-} // namespace
-
-class CardWindowTest : public QObject {
+class CardWindowTest : public test::WidgetSuite {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup()
-    {
-        // Every window goes with its test's application.
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void back_leavesOnlyTheSelection_withTheChoiceIntact_data()
     {
         QTest::addColumn<QString>("route");
@@ -55,11 +23,11 @@ private Q_SLOTS:
         QFETCH(QString, route);
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 3, {1, 3}, 2);
-        operate(card, route);
-        TestApp::flushDeletes();
+        frmDisplay &card = app.proceed(3, {1, 3}, 2);
+        operate(&card, route);
+        test::flushDeletes();
 
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         QVERIFY(!app.forms.isLoaded(FormId::Display));
         QVERIFY(app.forms.isLoaded(FormId::Exit));
         QVERIFY(!app.forms.Exit().isVisible());
@@ -82,16 +50,16 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        frmDisplay *first = &proceedTo(app, 1, {0});
+        frmDisplay *first = &app.proceed(1, {0});
         first->cmdBack->click();
-        TestApp::flushDeletes();
+        test::flushDeletes();
         frmMain &main = app.forms.Main();
         main.setTattwaListIndex(2);
         main.lstSubTattwaElement->setMarked(2, true);
         main.cmdNext->click();
         QCOMPARE(app.forms.Display().lblName->text(), QStringLiteral("Vayu"));
         QVERIFY(samePicture(app.forms.Display().picTattwa->picture(), main.IMGTattwa.image(3)));
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
     }
 
     void leaving_showsOnlyTheExitWindow_data()
@@ -106,11 +74,11 @@ private Q_SLOTS:
         QFETCH(QString, route);
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 1, {0});
-        operate(card, route);
-        TestApp::flushDeletes();
+        frmDisplay &card = app.proceed(1, {0});
+        operate(&card, route);
+        test::flushDeletes();
 
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
         QVERIFY(!app.forms.isLoaded(FormId::Display));
         QVERIFY(app.forms.isLoaded(FormId::Main)); // hidden, never shown again
         QVERIFY(!app.forms.Startup().isVisible());
@@ -128,94 +96,31 @@ private Q_SLOTS:
         QFETCH(QString, route);
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 0, {2});
+        frmDisplay &card = app.proceed(0, {2});
         app.forms.sessionWindowClosed = true; // as an earlier session leaves it
         app.fakes.messages.answers = {MessageAnswer::No};
 
-        operate(card, route);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmFullScreen"});
+        operate(&card, route);
+        QCOMPARE(test::visibleWindows(), QStringList{"frmFullScreen"});
         QVERIFY(app.forms.isLoaded(FormId::Display));
         QVERIFY(!app.forms.sessionWindowClosed);
 
         QCoreApplication::processEvents(); // the session runs, and "No" ends it
         QCOMPARE(app.fakes.messages.shown.size(), 1);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
         QCOMPARE(&app.forms.Display(), &card);
-    }
-
-    void pageItems_openTheirPage_data()
-    {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("&Online Help") << "mnuOnline"
-                                      << "help-web-page";
-        QTest::newRow("&Visit Us Online") << "mnuVisit"
-                                          << "home-page";
-        QTest::newRow("&Check for Software Update") << "mnuUpdate"
-                                                    << "download-web-page";
-        QTest::newRow("&Donate") << "mnuDonate"
-                                 << "donate";
-        QTest::newRow("discussion board link") << "Label61"
-                                               << "home-page";
-        QTest::newRow("co-branding offer") << "lblCobrand"
-                                           << "co-brand";
-        QTest::newRow("branding offer") << "lblFullBrand"
-                                        << "fully-branded";
-    }
-    void pageItems_openTheirPage()
-    {
-        QFETCH(QString, route);
-        QFETCH(QString, page);
-        TestApp app;
-        app.start();
-        frmDisplay &card = proceedTo(app, 0, {0});
-        operate(card, route);
-        QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(page)});
-        // No question first, not even for the update; the card stays.
-        QVERIFY(app.fakes.messages.shown.isEmpty());
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
-    }
-
-    void switchedOffItem_keepsItsPage()
-    {
-        // Never available to the user; switched on, it opens the branding offer like its label.
-        TestApp app;
-        app.start();
-        frmDisplay &card = proceedTo(app, 0, {0});
-        QAction *item = card.findChild<QAction *>(QStringLiteral("mnuMakeMoneyOnline"));
-        QVERIFY(item && !item->isEnabled() && !item->isVisible());
-        item->trigger();
-        QVERIFY(app.fakes.browser.opened.isEmpty());
-        item->setEnabled(true);
-        item->trigger();
-        QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(QStringLiteral("fully-branded"))});
     }
 
     void aClickOnTheBottomPanel_opensTheBrandingOffer()
     {
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 0, {0});
+        frmDisplay &card = app.proceed(0, {0});
         auto *panel = card.findChild<QGroupBox *>(QStringLiteral("Frame5"));
         const QPoint where = card.lblCobrand->geometry().center();
         QCOMPARE(panel->childAt(where), card.lblFullBrand);
         QTest::mouseClick(panel->childAt(where), Qt::LeftButton);
         QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(QStringLiteral("fully-branded"))});
-    }
-
-    void aboutSoftware_showsTheAboutWindowModal()
-    {
-        TestApp app;
-        app.start();
-        frmDisplay &card = proceedTo(app, 0, {0});
-        operate(card, QStringLiteral("mnuAbout"));
-        QCOMPARE(app.fakes.events.modalLoops, 1);
-        QVERIFY(app.forms.isLoaded(FormId::About));
-        QCOMPARE(app.forms.About().windowModality(), Qt::ApplicationModal);
-        QVERIFY(app.forms.About().parentWidget() == nullptr);
-        QVERIFY(app.forms.About().isVisible());
-        app.forms.About().Unload();
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
     }
 };
 

@@ -1,12 +1,9 @@
-#include "tests/card/CardFixture.h"
-#include "windows/frmExit.h"
-#include "windows/frmFullScreen.h"
+#include "tests/fakes/TestApp.h"
 
 #include <QPointer>
 #include <QTest>
 
 using namespace kavora;
-using kavora::test::proceedTo;
 using kavora::test::samePicture;
 using kavora::test::TestApp;
 
@@ -41,7 +38,7 @@ void runSession(TestApp &app)
 
 } // namespace
 
-class SessionWindowTest : public QObject {
+class SessionWindowTest : public test::WidgetSuite {
     Q_OBJECT
 
     QList<Question> questions;
@@ -50,17 +47,11 @@ class SessionWindowTest : public QObject {
     {
         questions.clear();
         app.fakes.messages.onShow = [this, &app](const test::RecordedMessage &) {
-            questions.append({app.fakes.clock.now, shownRow(app), TestApp::visibleWindows()});
+            questions.append({app.fakes.clock.now, shownRow(app), test::visibleWindows()});
         };
     }
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void oneMarkedRow_showsItsSymbolForTheDuration_thenAsks_data()
     {
         QTest::addColumn<int>("position");
@@ -76,7 +67,7 @@ private Q_SLOTS:
         QFETCH(double, seconds);
         TestApp app;
         app.start();
-        proceedTo(app, 0, {2});
+        app.proceed(0, {2});
         app.forms.Main().cmbTimeDuration->setCurrentIndex(position);
         watchQuestions(app);
         app.fakes.messages.answers = {MessageAnswer::No};
@@ -87,18 +78,16 @@ private Q_SLOTS:
         QCOMPARE(questions[0].at, start + seconds);
         QCOMPARE(questions[0].row, 2);
         QCOMPARE(questions[0].windows, QStringList{"frmFullScreen"});
-        const test::RecordedMessage &box = app.fakes.messages.shown[0];
-        QCOMPARE(box.text, QStringLiteral("Do you want to continue Tattva Vision Session?"));
-        QCOMPARE(box.title, QStringLiteral("Kavora Tattvas"));
-        QCOMPARE(box.icon, MessageIcon::None);
-        QCOMPARE(box.buttons, MessageButtons::YesNo);
+        test::checkMessage(app.fakes.messages.shown[0],
+                           QStringLiteral("Do you want to continue Tattva Vision Session?"), MessageIcon::None,
+                           MessageButtons::YesNo);
     }
 
     void fourRowsOfThirtySeconds_followInRowOrder_andAskAfter120()
     {
         TestApp app;
         app.start();
-        proceedTo(app, 1, {0, 1, 2, 3}, 2);
+        app.proceed(1, {0, 1, 2, 3}, 2);
         watchQuestions(app);
         app.fakes.messages.answers = {MessageAnswer::No};
         const double start = app.fakes.clock.now;
@@ -119,7 +108,7 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        proceedTo(app, 2, {1, 3}, 0);
+        app.proceed(2, {1, 3}, 0);
         watchQuestions(app);
         app.fakes.messages.answers = {MessageAnswer::Yes, MessageAnswer::Yes, MessageAnswer::No};
         const double start = app.fakes.clock.now;
@@ -133,14 +122,14 @@ private Q_SLOTS:
         QCOMPARE(questions[0].at, start + 20);
         QCOMPARE(questions[1].at, start + 40);
         QCOMPARE(questions[2].at, start + 60);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
     }
 
     void aThousandYes_keepTheStackFlat()
     {
         TestApp app;
         app.start();
-        proceedTo(app, 0, {0}, 0);
+        app.proceed(0, {0}, 0);
         app.fakes.messages.answers.assign(1000, MessageAnswer::Yes);
         app.fakes.messages.answers.push_back(MessageAnswer::No);
         QSet<quintptr> depths;
@@ -155,14 +144,14 @@ private Q_SLOTS:
         QCOMPARE(app.fakes.clock.now, start + 1001 * 10);
         // Every question is asked from the same frame: the answers do not nest.
         QCOMPARE(depths.size(), 1);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
     }
 
     void no_bringsBackTheCardUnchanged_andTheSelectionStaysHidden()
     {
         TestApp app;
         app.start();
-        frmDisplay &card = proceedTo(app, 3, {0, 2}, 1);
+        frmDisplay &card = app.proceed(3, {0, 2}, 1);
         card.lblPrinciple->setText(QStringLiteral("written before the session"));
         const QList<Label *> labels = card.findChildren<Label *>();
         QStringList before;
@@ -171,9 +160,9 @@ private Q_SLOTS:
         const QImage symbol = card.picTattwa->picture().toImage();
         app.fakes.messages.answers = {MessageAnswer::No};
         runSession(app);
-        TestApp::flushDeletes();
+        test::flushDeletes();
 
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
         QCOMPARE(&app.forms.Display(), &card);
         QStringList after;
         for (Label *label : labels)
@@ -197,7 +186,7 @@ private Q_SLOTS:
         QFETCH(double, closeAt);
         TestApp app;
         app.start();
-        proceedTo(app, 4, {0, 3}, 0);
+        app.proceed(4, {0, 3}, 0);
         watchQuestions(app);
         // Should the abandoned run ask after all, this ends it.
         app.fakes.messages.answers = {MessageAnswer::No};
@@ -205,7 +194,7 @@ private Q_SLOTS:
         QStringList onScreenAfterClose;
         app.fakes.events.at(start + closeAt, [&] {
             app.forms.FullScreen().close();
-            onScreenAfterClose = TestApp::visibleWindows();
+            onScreenAfterClose = test::visibleWindows();
         });
         runSession(app);
 
@@ -214,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(app.forms.sessionWindowClosed);
         // The abandoned run ends at once instead of waiting out its symbols unseen.
         QCOMPARE(app.fakes.clock.now, start + closeAt);
-        TestApp::flushDeletes();
+        test::flushDeletes();
         QVERIFY(!app.forms.isLoaded(FormId::FullScreen));
 
         const double next = app.fakes.clock.now;
@@ -222,7 +211,7 @@ private Q_SLOTS:
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions[0].at, next + 20);
         QCOMPARE(questions[0].row, 3);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
     }
 
     void centring_usesTheWholeScreenAndTheDesignSize_data()
@@ -244,7 +233,7 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         app.fakes.screen.size = screen;
-        proceedTo(app, 0, {1});
+        app.proceed(0, {1});
         app.fakes.messages.answers = {MessageAnswer::No};
         PictureBox *box = nullptr;
         app.fakes.messages.onShow = [&](const test::RecordedMessage &) {
@@ -266,10 +255,10 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        proceedTo(app, 0, {1});
+        app.proceed(0, {1});
         app.fakes.messages.answers = {MessageAnswer::No, MessageAnswer::No};
         runSession(app);
-        TestApp::flushDeletes();
+        test::flushDeletes();
         app.fakes.screen.size = QSize(800, 600);
         app.forms.Display().cmdStartSession->click();
         // (800*15 - 2055) / 2 = 4972.5 twips, (600*15 - 1695) / 2 = 3652.5 twips

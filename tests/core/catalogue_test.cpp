@@ -54,7 +54,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         QFETCH(QStringList, texts);
         QFETCH(int, symbol);
-        const TattwaEntry &t = catalogue::tattvas()[index];
+        const TattwaEntry &t = catalogue::tattwas()[index];
         const QStringList actual{t.name,   t.englishName, t.representation, t.shape, t.energyType,
                                  t.colour, t.taste,       t.principle,      t.chant, t.symbolKey};
         QCOMPARE(actual, texts);

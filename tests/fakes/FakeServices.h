@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <functional>
@@ -18,6 +19,15 @@ struct RecordedMessage {
     MessageIcon icon;
     MessageButtons buttons;
 };
+
+// A box as the program shows it: its text under the program's title, with that icon and those buttons.
+inline void checkMessage(const RecordedMessage &box, const QString &text, MessageIcon icon, MessageButtons buttons)
+{
+    QCOMPARE(box.text, text);
+    QCOMPARE(box.title, QStringLiteral("Kavora Tattvas"));
+    QCOMPARE(box.icon, icon);
+    QCOMPARE(box.buttons, buttons);
+}
 
 // Records every box; answers from a script, and No to every question once the script is empty, so a
 // test that forgets an answer cannot loop forever in a session.

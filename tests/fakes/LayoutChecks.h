@@ -4,6 +4,7 @@
 // real widget. QVERIFY and QCOMPARE inside a helper end only the helper: a caller that goes on afterwards
 // returns first when QTest::currentTestFailed().
 
+#include "resources/pictures/Pictures.h"
 #include "windows/Controls.h"
 
 #include <QAction>
@@ -16,14 +17,18 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMetaType>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 
+#include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace kavora::test {
 
@@ -52,6 +57,26 @@ struct LayoutRules {
     // Every label of the table is aligned so; none: the table does not say.
     Qt::Alignment labelAlignment = {};
 };
+
+// The promotions the selection window and the card window both show.
+inline QString discussionBoardText()
+{
+    return QStringLiteral("The Most Popular Online Zenthar Discussion Board. Best Resource For Everything Zenthar. "
+                          "Visit www.quillora.example Now");
+}
+
+inline QString cobrandText()
+{
+    return QStringLiteral("Co-brand this software for your site.  Increase loyalty and traffic to your site. Put your "
+                          "site's name &  link here. See \"Help\" for details.    Click Here for more info on "
+                          "co-branding.");
+}
+
+inline QString fullBrandText()
+{
+    return QStringLiteral("Home Business Opportunity. Start your own Internet business and make money online. Get "
+                          "this software fully branded for your website. Click here for more details.");
+}
 
 } // namespace kavora::test
 
@@ -89,6 +114,18 @@ inline bool textFits(const QLabel *label, const QString &text)
 inline bool textFits(const QLabel *label)
 {
     return textFits(label, label->text());
+}
+
+// Labels that centre their text and wrap it at words, every line inside the box.
+inline void checkCentredWrapped(QWidget *window, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        auto *label = window->findChild<QLabel *>(QString::fromLatin1(name));
+        QVERIFY2(label, name);
+        QVERIFY2(label->alignment() & Qt::AlignHCenter, name);
+        QVERIFY2(label->wordWrap(), name);
+        QVERIFY2(textFits(label), name);
+    }
 }
 
 // The palette role a control fills its ground with.
@@ -193,6 +230,14 @@ inline void checkControl(QWidget *window, const ExpectedControl &c, const Layout
     }
 }
 
+// A window whose title bar offers the close box and nothing else.
+inline void checkOnlyCloseBox(QWidget *window)
+{
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
 // A window of fixed size with only a close box, its caption and icon.
 inline void checkFixedWindow(QMainWindow *window, const QString &title, QSize client)
 {
@@ -200,9 +245,23 @@ inline void checkFixedWindow(QMainWindow *window, const QString &title, QSize cl
     QVERIFY(!window->windowIcon().isNull());
     QCOMPARE(window->centralWidget()->size(), client);
     QCOMPARE(window->minimumSize(), window->maximumSize());
-    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+    checkOnlyCloseBox(window);
+}
+
+// The window's frame stands in the middle of the screen's free area, to the pixel.
+inline void checkCentred(QWidget *window)
+{
+    const QPoint offset = window->frameGeometry().center() - window->screen()->availableGeometry().center();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(QStringLiteral("off by %1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+// The control shows the hand of that style, set on the control itself.
+inline void checkHand(QWidget *w, resources::HandStyle style)
+{
+    QVERIFY(w);
+    QVERIFY2(w->testAttribute(Qt::WA_SetCursor), qPrintable(w->objectName()));
+    QCOMPARE(w->cursor().pixmap().toImage(), resources::handCursor(style).pixmap().toImage());
 }
 
 // The named control of the window that holds the keyboard focus (a combo box's edit field counts as the combo
@@ -228,6 +287,47 @@ inline QStringList tabOrder(QWidget *window, int presses)
         visited << focusedControl(window);
     }
     return visited;
+}
+
+// The menu bar's shown entries as "text:name".
+inline QStringList menuBarItems(QMainWindow *window)
+{
+    QStringList bar;
+    for (QAction *a : window->menuBar()->actions()) {
+        if (a->isVisible())
+            bar << a->text() + QLatin1Char(':') + a->objectName();
+    }
+    return bar;
+}
+
+// What the menus of the selection and card windows share: the bar's File, Help and Donate, "Make Money
+// Online" there but switched off and out of sight, "Donate" an item of the bar itself, and no item with a
+// shortcut or a check mark.
+inline void checkPromotionMenus(QMainWindow *window)
+{
+    QCOMPARE(menuBarItems(window), (QStringList{"&File:mnuFile", "&Help:mnuHelp", "&Donate:mnuDonate"}));
+    QAction *money = window->findChild<QAction *>(QStringLiteral("mnuMakeMoneyOnline"));
+    QVERIFY(money && !money->isEnabled() && !money->isVisible());
+    QCOMPARE(money->text(), QStringLiteral("Make Money &Online"));
+    QAction *donate = window->findChild<QAction *>(QStringLiteral("mnuDonate"));
+    QVERIFY(donate && donate->menu() == nullptr);
+    for (QAction *a : window->findChildren<QAction *>()) {
+        QVERIFY2(a->shortcut().isEmpty(), qPrintable(a->objectName()));
+        QVERIFY2(!a->isCheckable(), qPrintable(a->objectName()));
+    }
+}
+
+// The pointers over the discussion board link and the two offers of the selection and card windows.
+inline void checkPromotionPointers(QWidget *window)
+{
+    using resources::HandStyle;
+    const std::pair<const char *, HandStyle> links[] = {
+        {"Label61", HandStyle::Shaded}, {"lblFullBrand", HandStyle::Shaded}, {"lblCobrand", HandStyle::BlackWhite}};
+    for (const auto &[name, style] : links) {
+        checkHand(window->findChild<QWidget *>(QString::fromLatin1(name)), style);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 // A menu's items as "text:name", a separator's text as "-".

@@ -4,12 +4,20 @@
 #include "app/frmStartup.h"
 #include "core/SettingsStore.h"
 #include "tests/fakes/FakeServices.h"
+#include "tests/fakes/WidgetSuite.h"
+#include "windows/Controls.h"
+#include "windows/frmAbout.h"
+#include "windows/frmDisplay.h"
 #include "windows/frmExit.h"
+#include "windows/frmFullScreen.h"
 #include "windows/frmMain.h"
 
-#include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QTemporaryDir>
+
+#include <initializer_list>
 
 namespace kavora::test {
 
@@ -38,6 +46,20 @@ struct TestApp {
         QCoreApplication::processEvents();
     }
 
+    // Chooses a tattva, marks rows and a duration position in the selection window, then presses
+    // "Proceed": the card is on screen afterwards.
+    frmDisplay &proceed(int tattva, std::initializer_list<int> rows, int duration = 0)
+    {
+        frmMain &main = forms.Main();
+        main.setTattwaListIndex(tattva);
+        for (int row : rows)
+            main.lstSubTattwaElement->setMarked(row, true);
+        main.cmbTimeDuration->setCurrentIndex(duration);
+        main.cmdNext->click();
+        QCoreApplication::processEvents();
+        return forms.Display();
+    }
+
     // Starts, then closes the selection window: the exit window as the user first meets it.
     frmExit &showExitWindow()
     {
@@ -46,23 +68,24 @@ struct TestApp {
         return forms.Exit();
     }
 
-    // Destroys the windows that unloads left for later, as the event loop would.
-    static void flushDeletes()
+    // The window of that id, loaded when it is not.
+    Form &form(FormId id)
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-    }
-
-    // The names of the top-level windows that are on screen.
-    static QStringList visibleWindows()
-    {
-        QStringList names;
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            if (w->isVisible() && w->isWindow() && !w->objectName().isEmpty())
-                names << w->objectName();
+        switch (id) {
+        case FormId::Startup:
+            return forms.Startup();
+        case FormId::Main:
+            return forms.Main();
+        case FormId::Display:
+            return forms.Display();
+        case FormId::FullScreen:
+            return forms.FullScreen();
+        case FormId::About:
+            return forms.About();
+        case FormId::Exit:
+            break;
         }
-        names.sort();
-        return names;
+        return forms.Exit();
     }
 };
 

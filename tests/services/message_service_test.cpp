@@ -1,5 +1,6 @@
 // The program's real message boxes, answered through their widgets.
 #include "app/QtMessageService.h"
+#include "tests/fakes/WidgetSuite.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +51,7 @@ void answerWhenShown(Seen &seen, QMessageBox::StandardButton answer)
 
 } // namespace
 
-class MessageServiceTest : public QObject {
+class MessageServiceTest : public test::WidgetSuite {
     Q_OBJECT
 private Q_SLOTS:
     void question_isAnsweredOnlyByItsButtons_data()

@@ -21,7 +21,7 @@ private Q_SLOTS:
     void lists_holdTheDoubledPicturesAtTheirSmallSize()
     {
         QFETCH(bool, tattvas);
-        const ImageList list = tattvas ? ImageList::tattvaSymbols() : ImageList::subTattvaSymbols();
+        const ImageList list = tattvas ? ImageList::tattwaSymbols() : ImageList::subTattwaSymbols();
         QCOMPARE(list.count(), tattvas ? 5 : 20);
         for (int position = 1; position <= list.count(); ++position) {
             const QString key = list.key(position);

@@ -1,4 +1,5 @@
 #include "resources/symbols/Symbols.h"
+#include "tests/symbols/SymbolFileRows.h"
 
 #include <QImage>
 #include <QMap>
@@ -264,26 +265,28 @@ std::pair<QString, QString> tattvasOf(const QString &name)
     return {QString(), key};
 }
 
+// The picture's plain colours: the ground, the outer figure's fill and the inner figure's (for a tattva
+// alone, the outer one's again).
+QList<QRgb> fillsOf(const QString &name)
+{
+    const auto [innerTattva, outerTattva] = tattvasOf(name);
+    const Look outer = kLooks.value(outerTattva);
+    return {outer.ground, outer.figure, innerTattva.isEmpty() ? outer.figure : kLooks.value(innerTattva).figure};
+}
+
 } // namespace
 
 class SymbolDrawingTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void picture_groundFrameAndColours_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString &name : symbolFileNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void picture_groundFrameAndColours_data() { kavora::test::addEverySymbolFile(); }
     void picture_groundFrameAndColours()
     {
         QFETCH(QString, name);
-        const auto [innerTattva, outerTattva] = tattvasOf(name);
-        QVERIFY(kLooks.contains(outerTattva));
-        const QRgb ground = kLooks[outerTattva].ground;
-        const QRgb outerFill = kLooks[outerTattva].figure;
-        const QRgb innerFill = innerTattva.isEmpty() ? outerFill : kLooks[innerTattva].figure;
+        QVERIFY(kLooks.contains(tattvasOf(name).second));
+        const QList<QRgb> fills = fillsOf(name);
+        const QRgb ground = fills[0];
         const std::vector<QRgb> pixels = decode(name);
         QCOMPARE(int(pixels.size()), kSize * kSize);
         auto at = [&pixels](int x, int y) { return pixels[y * kSize + x]; };
@@ -325,7 +328,6 @@ private Q_SLOTS:
         QVERIFY(uses.size() <= 16);
 
         // Figures are smoothed: no two different fill colours meet without an edge tone between.
-        const QList<QRgb> fills{ground, outerFill, innerFill};
         for (int y = 1; y < kSize - 2; ++y) {
             for (int x = 1; x < kSize - 2; ++x) {
                 const QRgb here = at(x, y);
@@ -375,12 +377,7 @@ private Q_SLOTS:
         }
     }
 
-    void doubled_frameAndGroundAsTheSmallPicture_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString &name : symbolFileNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void doubled_frameAndGroundAsTheSmallPicture_data() { kavora::test::addEverySymbolFile(); }
     void doubled_frameAndGroundAsTheSmallPicture()
     {
         QFETCH(QString, name);
@@ -410,10 +407,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QPoint, centre);
-        const auto [innerTattva, outerTattva] = tattvasOf(name);
-        const QRgb outerFill = kLooks[outerTattva].figure;
-        const QList<QRgb> fills{kLooks[outerTattva].ground, outerFill,
-                                innerTattva.isEmpty() ? outerFill : kLooks[innerTattva].figure};
+        const QList<QRgb> fills = fillsOf(name);
         const std::vector<QRgb> small = decode(name);
         const std::vector<QRgb> fine = decodeDoubled(name);
         QCOMPARE(int(small.size()), kSize * kSize);
@@ -430,19 +424,11 @@ private Q_SLOTS:
         QVERIFY2(mismatches.isEmpty(), qPrintable(mismatches.join(QStringLiteral("; "))));
     }
 
-    void doubled_edgesSmoothAndFinerThanTheSmallOnes_data()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString &name : symbolFileNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void doubled_edgesSmoothAndFinerThanTheSmallOnes_data() { kavora::test::addEverySymbolFile(); }
     void doubled_edgesSmoothAndFinerThanTheSmallOnes()
     {
         QFETCH(QString, name);
-        const auto [innerTattva, outerTattva] = tattvasOf(name);
-        const QRgb outerFill = kLooks[outerTattva].figure;
-        const QList<QRgb> fills{kLooks[outerTattva].ground, outerFill,
-                                innerTattva.isEmpty() ? outerFill : kLooks[innerTattva].figure};
+        const QList<QRgb> fills = fillsOf(name);
         const std::vector<QRgb> small = decode(name);
         const std::vector<QRgb> fine = decodeDoubled(name);
         QCOMPARE(int(small.size()), kSize * kSize);

@@ -1,4 +1,5 @@
 #include "resources/symbols/Symbols.h"
+#include "tests/symbols/SymbolFileRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,14 +37,6 @@ QByteArray builtFile(const QString &name)
 class SymbolFilesTest : public QObject {
     Q_OBJECT
 
-private:
-    static void addEveryFile()
-    {
-        QTest::addColumn<QString>("name");
-        for (const QString &name : symbolFileNames())
-            QTest::newRow(qPrintable(name)) << name;
-    }
-
 private Q_SLOTS:
     void names_areTheTattvasThenEachTattvaInTheOthers()
     {
@@ -78,7 +71,7 @@ private Q_SLOTS:
         QCOMPARE(QSet<QString>(built.begin(), built.end()), expected);
     }
 
-    void embedded_equalsTheBuiltFile_data() { addEveryFile(); }
+    void embedded_equalsTheBuiltFile_data() { kavora::test::addEverySymbolFile(); }
     void embedded_equalsTheBuiltFile()
     {
         QFETCH(QString, name);
@@ -87,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(symbolFile(name), built);
     }
 
-    void embeddedDoubled_equalsTheBuiltFile_data() { addEveryFile(); }
+    void embeddedDoubled_equalsTheBuiltFile_data() { kavora::test::addEverySymbolFile(); }
     void embeddedDoubled_equalsTheBuiltFile()
     {
         QFETCH(QString, name);
@@ -116,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(symbolFileAt2x(name).isEmpty());
     }
 
-    void doubledBytes_areA240By240Png_data() { addEveryFile(); }
+    void doubledBytes_areA240By240Png_data() { kavora::test::addEverySymbolFile(); }
     void doubledBytes_areA240By240Png()
     {
         QFETCH(QString, name);
@@ -128,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(bytes.mid(16, 8), QByteArray("\0\0\0\xF0\0\0\0\xF0", 8));
     }
 
-    void bytes_followTheFixedLayout_data() { addEveryFile(); }
+    void bytes_followTheFixedLayout_data() { kavora::test::addEverySymbolFile(); }
     void bytes_followTheFixedLayout()
     {
         QFETCH(QString, name);

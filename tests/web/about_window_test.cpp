@@ -1,16 +1,8 @@
 #include "DeploymentConfig.h"
-#include "resources/pictures/Pictures.h"
 #include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
-#include "windows/Controls.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmMain.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QPushButton>
 #include <QTest>
 
 using namespace kavora;
@@ -20,7 +12,7 @@ namespace {
 
 frmAbout &openAbout(TestApp &app, QMainWindow &from)
 {
-    from.findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+    test::operate(&from, QStringLiteral("mnuAbout"));
     return app.forms.About();
 }
 
@@ -32,60 +24,65 @@ frmAbout &openAbout(TestApp &app)
 
 } // namespace
 
-class AboutWindowTest : public QObject {
+class AboutWindowTest : public test::WidgetSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
+    void opens_modalDialog_withTheFocusOnOK_data()
     {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QTest::addColumn<QString>("from");
+        QTest::newRow("from the selection window") << "frmMain";
+        QTest::newRow("from the card") << "frmDisplay";
     }
-
     void opens_modalDialog_withTheFocusOnOK()
     {
+        QFETCH(QString, from);
         TestApp app;
-        frmAbout &about = openAbout(app);
+        app.start();
+        QMainWindow *window = &app.forms.Main();
+        if (from == QLatin1String("frmDisplay"))
+            window = &app.proceed(0, {0});
+        test::operate(window, QStringLiteral("mnuAbout"));
+        QVERIFY(app.forms.isLoaded(FormId::About));
+        frmAbout &about = app.forms.About();
         QCOMPARE(app.fakes.events.modalLoops, 1);
         QVERIFY(about.isVisible());
         QCOMPARE(about.windowModality(), Qt::ApplicationModal);
-        // A dialog: no button of its own on the taskbar.
+        // A dialog of its own, owned by no window: no button of its own on the taskbar.
         QCOMPARE(about.windowType(), Qt::Dialog);
+        QVERIFY(about.parentWidget() == nullptr);
         test::checkFixedWindow(&about, QStringLiteral("Kavora Tattvas v1.15"), QSize(423, 264));
         QCOMPARE(about.focusWidget(), about.cmdOK);
-        QCOMPARE(TestApp::visibleWindows(), (QStringList{"frmAbout", "frmMain"}));
+        QCOMPARE(test::visibleWindows(), (QStringList{"frmAbout", from}));
     }
 
     void closing_unloads_andTheNextOpeningBuildsItAfresh_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("&OK") << "ok";
-        QTest::newRow("close box") << "close";
-        QTest::newRow("Esc") << "esc";
-        QTest::newRow("Enter") << "enter";
-        QTest::newRow("Enter on the keypad") << "keypad";
+        QTest::addColumn<QString>("route"); // "" for a key
+        QTest::addColumn<int>("key");
+        QTest::newRow("&OK") << "cmdOK" << 0;
+        QTest::newRow("close box") << "close box" << 0;
+        QTest::newRow("Esc") << "" << int(Qt::Key_Escape);
+        QTest::newRow("Enter") << "" << int(Qt::Key_Return);
+        QTest::newRow("Enter on the keypad") << "" << int(Qt::Key_Enter);
     }
     void closing_unloads_andTheNextOpeningBuildsItAfresh()
     {
-        QFETCH(QString, how);
+        QFETCH(QString, route);
+        QFETCH(int, key);
         TestApp app;
         QPointer<frmAbout> about = &openAbout(app);
-        if (how == QLatin1String("ok")) {
-            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
-        } else if (how == QLatin1String("close")) {
-            about->close();
+        if (key == 0) {
+            test::operate(about, route);
         } else {
             QVERIFY(QTest::qWaitForWindowActive(about));
-            const Qt::Key key = how == QLatin1String("esc")     ? Qt::Key_Escape
-                                : how == QLatin1String("enter") ? Qt::Key_Return
-                                                                : Qt::Key_Enter;
-            QTest::keyClick(QApplication::focusWidget(), key,
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         }
         QVERIFY(!app.forms.isLoaded(FormId::About));
-        TestApp::flushDeletes();
+        test::flushDeletes();
         QVERIFY(about.isNull());
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         QCOMPARE(app.fakes.process.ends, 0);
 
         QVERIFY(openAbout(app, app.forms.Main()).isVisible());
@@ -95,15 +92,13 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        app.forms.Main().lstSubTattwaElement->setMarked(1, true);
-        app.forms.Main().cmdNext->click();
-        frmDisplay &card = app.forms.Display();
+        frmDisplay &card = app.proceed(0, {1});
         const QString name = card.lblName->text();
         frmAbout &about = openAbout(app, card);
-        QCOMPARE(TestApp::visibleWindows(), (QStringList{"frmAbout", "frmDisplay"}));
+        QCOMPARE(test::visibleWindows(), (QStringList{"frmAbout", "frmDisplay"}));
         about.cmdOK->click();
-        TestApp::flushDeletes();
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        test::flushDeletes();
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
         QCOMPARE(card.lblName->text(), name);
     }
 
@@ -170,11 +165,8 @@ private Q_SLOTS:
     {
         TestApp app;
         frmAbout &about = openAbout(app);
-        const QImage shaded = resources::handCursor(resources::HandStyle::Shaded).pixmap().toImage();
-        for (Label *label : {about.Label5, about.lblHomePage}) {
-            QVERIFY(label->testAttribute(Qt::WA_SetCursor));
-            QCOMPARE(label->cursor().pixmap().toImage(), shaded);
-        }
+        test::checkHand(about.Label5, resources::HandStyle::Shaded);
+        test::checkHand(about.lblHomePage, resources::HandStyle::Shaded);
     }
 
     void tab_goesBetweenOKAndTheIcon()

@@ -1,30 +1,18 @@
-#include "resources/pictures/Pictures.h"
 #include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
-#include "windows/Controls.h"
-#include "windows/frmExit.h"
-#include "windows/frmMain.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace kavora;
 using kavora::test::TestApp;
 
-class ExitLayoutTest : public QObject {
+class ExitLayoutTest : public test::WidgetSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void window_isFixed_white_andCentred()
     {
         TestApp app;
@@ -34,9 +22,7 @@ private Q_SLOTS:
         QCOMPARE(exit.palette().color(QPalette::Window).name(), QStringLiteral("#ffffff"));
         QCOMPARE(exit.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(exit.font().pointSizeF(), 8.25);
-        const QRect screen = exit.screen()->availableGeometry();
-        QVERIFY2(qAbs(exit.frameGeometry().center().x() - screen.center().x()) <= 1, "centred across");
-        QVERIFY2(qAbs(exit.frameGeometry().center().y() - screen.center().y()) <= 1, "centred down");
+        test::checkCentred(&exit);
     }
 
     void controls_data()
@@ -165,18 +151,15 @@ private Q_SLOTS:
             button->click();
         }
         QCOMPARE(app.fakes.process.ends, 0);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
     }
 
     void pointers_overTheLinks_areTheShadedHand()
     {
         TestApp app;
         frmExit &exit = app.showExitWindow();
-        const QImage shaded = resources::handCursor(resources::HandStyle::Shaded).pixmap().toImage();
-        for (QWidget *w : std::initializer_list<QWidget *>{exit.Check1, exit.lblGoToHome}) {
-            QVERIFY(w->testAttribute(Qt::WA_SetCursor));
-            QCOMPARE(w->cursor().pixmap().toImage(), shaded);
-        }
+        test::checkHand(exit.Check1, resources::HandStyle::Shaded);
+        test::checkHand(exit.lblGoToHome, resources::HandStyle::Shaded);
         QVERIFY(!exit.findChild<QWidget *>(QStringLiteral("Label3"))->testAttribute(Qt::WA_SetCursor));
     }
 

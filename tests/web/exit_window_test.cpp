@@ -2,15 +2,10 @@
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
-#include "windows/Controls.h"
-#include "windows/frmExit.h"
-#include "windows/frmMain.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
@@ -39,7 +34,7 @@ void setTextOf(QWidget *box, const QString &text)
 }
 
 // Records whether a window of the given name was ever shown.
-class ShowSpy : public QObject {
+class ShowSpy : public test::WidgetSuite {
 public:
     explicit ShowSpy(QString name) : name(std::move(name)) { qApp->installEventFilter(this); }
     ~ShowSpy() override { qApp->removeEventFilter(this); }
@@ -59,40 +54,33 @@ private:
 
 } // namespace
 
-class ExitWindowTest : public QObject {
+class ExitWindowTest : public test::WidgetSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void closing_endsTheProgram_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("E&xit") << "button";
-        QTest::newRow("Alt+X") << "key";
-        QTest::newRow("close box") << "close";
+        QTest::addColumn<QString>("route");
+        QTest::newRow("E&xit") << "cmdClose";
+        QTest::newRow("Alt+X") << "Alt+X";
+        QTest::newRow("close box") << "close box";
     }
     void closing_endsTheProgram()
     {
-        QFETCH(QString, how);
+        QFETCH(QString, route);
+        const bool key = route == QLatin1String("Alt+X");
         TestApp app;
-        frmExit &exit = how == QLatin1String("key") ? exitActive(app) : app.showExitWindow();
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
-        if (how == QLatin1String("button"))
-            QTest::mouseClick(exit.cmdClose, Qt::LeftButton);
-        else if (how == QLatin1String("key"))
+        frmExit &exit = key ? exitActive(app) : app.showExitWindow();
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
+        if (key)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
         else
-            exit.close();
+            test::operate(&exit, route);
         // An access key presses its button a moment later, as a click would look.
         QTRY_COMPARE(app.fakes.process.ends, 1);
         QVERIFY(app.forms.loadedInOrder().isEmpty());
-        TestApp::flushDeletes();
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        test::flushDeletes();
+        QCOMPARE(test::visibleWindows(), QStringList());
     }
 
     void load_setsCaptionIconAndTopmost_withoutShowing()
@@ -184,7 +172,7 @@ private Q_SLOTS:
         QCOMPARE(app.fakes.browser.opened, (QStringList{home, home, home}));
         QVERIFY(!exit.Check1->isChecked());
         QVERIFY(!exit.Check1->isDown());
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
     }
 
     void placeholders_clearOnFocus_andComeBackWhenLeftEmpty_data()
@@ -290,11 +278,8 @@ private Q_SLOTS:
 
         if (refused) {
             QCOMPARE(app.fakes.messages.shown.size(), 1);
-            const test::RecordedMessage &shown = app.fakes.messages.shown.first();
-            QCOMPARE(shown.text, QStringLiteral("Email Address Cannot Contain Space"));
-            QCOMPARE(shown.title, QStringLiteral("Kavora Tattvas"));
-            QCOMPARE(shown.icon, MessageIcon::Critical);
-            QCOMPARE(shown.buttons, MessageButtons::Ok);
+            test::checkMessage(app.fakes.messages.shown.first(), QStringLiteral("Email Address Cannot Contain Space"),
+                               MessageIcon::Critical, MessageButtons::Ok);
             QCOMPARE(test::controlText(widget), before);
             QCOMPARE(QApplication::focusWidget(), widget);
         } else {
@@ -352,7 +337,7 @@ private Q_SLOTS:
         QCOMPARE(value("taf5"), QStringLiteral("zoe@x.example"));
         QCOMPARE(value("taf6"), productPageAddress());
         // Nothing changes on screen, nothing is cleared.
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
         QCOMPARE(exit.txtName->text(), QStringLiteral("Ann & Bob #1"));
     }
 

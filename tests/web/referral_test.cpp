@@ -110,11 +110,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(fakes.browser.opened, QStringList());
             QCOMPARE(fakes.messages.shown.size(), 1);
-            const test::RecordedMessage &box = fakes.messages.shown.first();
-            QCOMPARE(box.text, complaint);
-            QCOMPARE(box.title, QStringLiteral("Kavora Tattvas"));
-            QCOMPARE(box.icon, MessageIcon::Critical);
-            QCOMPARE(box.buttons, MessageButtons::Ok);
+            test::checkMessage(fakes.messages.shown.first(), complaint, MessageIcon::Critical, MessageButtons::Ok);
         }
     }
 

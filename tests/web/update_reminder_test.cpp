@@ -2,10 +2,7 @@
 #include "tests/fakes/TestApp.h"
 #include "web/UpdateReminder.h"
 #include "web/modHelp.h"
-#include "windows/frmMain.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QTest>
 
 using namespace kavora;
@@ -29,16 +26,10 @@ void store(TestApp &app, const QString &value)
 
 } // namespace
 
-class UpdateReminderTest : public QObject {
+class UpdateReminderTest : public test::WidgetSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void reminder_asksOnlyBeyondFourteenDays_data()
     {
         QTest::addColumn<QString>("localeName");
@@ -88,11 +79,8 @@ private Q_SLOTS:
 
         QCOMPARE(app.fakes.messages.shown.size(), asks ? 1 : 0);
         if (asks) {
-            const test::RecordedMessage &box = app.fakes.messages.shown.first();
-            QCOMPARE(box.text, question);
-            QCOMPARE(box.title, QStringLiteral("Kavora Tattvas"));
-            QCOMPARE(box.icon, MessageIcon::Information);
-            QCOMPARE(box.buttons, MessageButtons::YesNo);
+            test::checkMessage(app.fakes.messages.shown.first(), question, MessageIcon::Information,
+                               MessageButtons::YesNo);
         }
         const QStringList download{pageAddress(QStringLiteral("download-web-page"))};
         QCOMPARE(app.fakes.browser.opened, asks && yes ? download : QStringList());
@@ -212,7 +200,7 @@ private Q_SLOTS:
         app.start();
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QCOMPARE(stored(app), reminderDateText(today));
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
     }
 
     void startUp_oldDate_asksBeforeAnyWindowShows()
@@ -222,14 +210,14 @@ private Q_SLOTS:
         store(app, reminderDateText(today.addDays(-30)));
         QStringList onScreenWhileAsking{"not asked"};
         app.fakes.messages.onShow = [&](const test::RecordedMessage &) {
-            onScreenWhileAsking = TestApp::visibleWindows();
+            onScreenWhileAsking = test::visibleWindows();
         };
         app.fakes.messages.answers = {MessageAnswer::Yes};
         app.start();
         QCOMPARE(onScreenWhileAsking, QStringList());
         QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(QStringLiteral("download-web-page"))});
         QCOMPARE(stored(app), reminderDateText(today));
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
     }
 
     void updateMenu_opensTheDownloadPage_leavingTheDateAlone()
@@ -239,7 +227,7 @@ private Q_SLOTS:
         app.start();
         const QString old = today.addDays(-100).toString(Qt::ISODate);
         store(app, old);
-        app.forms.Main().findChild<QAction *>(QStringLiteral("mnuUpdate"))->trigger();
+        test::operate(&app.forms.Main(), QStringLiteral("mnuUpdate"));
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(QStringLiteral("download-web-page"))});
         QCOMPARE(stored(app), old);

@@ -1,58 +1,34 @@
-#include "core/services/QtServices.h"
 #include "tests/fakes/TestApp.h"
 #include "web/modHelp.h"
-#include "web/modTellAFriend.h"
-#include "windows/frmAbout.h"
-#include "windows/frmExit.h"
-#include "windows/frmMain.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QDesktopServices>
 #include <QTest>
-#include <QUrl>
 
 using namespace kavora;
 using kavora::test::TestApp;
 
 namespace {
 
-// Stands in for the desktop's handler of http addresses.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl &url) { urls << url; }
-};
-
 // Brings up the window that holds the control, as a user would reach it.
 QWidget *reach(TestApp &app, const QString &window)
 {
+    if (window == QLatin1String("frmExit"))
+        return &app.showExitWindow();
     app.start();
     if (window == QLatin1String("frmAbout")) {
-        app.forms.Main().findChild<QAction *>(QStringLiteral("mnuAbout"))->trigger();
+        test::operate(&app.forms.Main(), QStringLiteral("mnuAbout"));
         return &app.forms.About();
     }
-    if (window == QLatin1String("frmExit")) {
-        app.forms.Main().close();
-        return &app.forms.Exit();
-    }
+    if (window == QLatin1String("frmDisplay"))
+        return &app.proceed(0, {0});
     return &app.forms.Main();
 }
 
 } // namespace
 
-class WebPagesTest : public QObject {
+class WebPagesTest : public test::WidgetSuite {
     Q_OBJECT
 
 private Q_SLOTS:
-    void cleanup()
-    {
-        TestApp::flushDeletes();
-        QVERIFY(QApplication::topLevelWidgets().isEmpty());
-    }
-
     void everyLink_opensExactlyItsPage_data()
     {
         QTest::addColumn<QString>("window");
@@ -62,14 +38,17 @@ private Q_SLOTS:
         const auto row = [](const char *window, const char *control, const char *page) {
             QTest::addRow("%s %s", window, control) << window << control << page;
         };
-        row("frmMain", "mnuOnline", "help-web-page");
-        row("frmMain", "mnuVisit", "home-page");
-        row("frmMain", "mnuUpdate", "download-web-page");
-        row("frmMain", "mnuDonate", "donate");
-        row("frmMain", "mnuMakeMoneyOnline", "fully-branded");
-        row("frmMain", "Label61", "home-page");
-        row("frmMain", "lblCobrand", "co-brand");
-        row("frmMain", "lblFullBrand", "fully-branded");
+        // The selection window and the card carry the same menus, link and offers.
+        for (const char *window : {"frmMain", "frmDisplay"}) {
+            row(window, "mnuOnline", "help-web-page");
+            row(window, "mnuVisit", "home-page");
+            row(window, "mnuUpdate", "download-web-page");
+            row(window, "mnuDonate", "donate");
+            row(window, "mnuMakeMoneyOnline", "fully-branded");
+            row(window, "Label61", "home-page");
+            row(window, "lblCobrand", "co-brand");
+            row(window, "lblFullBrand", "fully-branded");
+        }
         row("frmAbout", "Label5", "fully-branded");
         row("frmAbout", "lblHomePage", "home-page");
         row("frmExit", "Check1", "home-page");
@@ -83,41 +62,28 @@ private Q_SLOTS:
 
         TestApp app;
         QWidget *form = reach(app, window);
-        const QStringList onScreen = TestApp::visibleWindows();
+        const QStringList onScreen = test::visibleWindows();
         QVERIFY(onScreen.contains(window));
 
-        if (auto *action = form->findChild<QAction *>(control)) {
-            // An item that the menu keeps switched off still has its page: switch it on to reach it.
-            action->setEnabled(true);
-            action->trigger();
+        auto *item = form->findChild<QAction *>(control);
+        if (item && !item->isVisible()) {
+            // An item the menu keeps switched off and out of sight opens nothing; switched on, it still has
+            // its page.
+            QVERIFY(!item->isEnabled());
+            item->trigger();
+            QCOMPARE(app.fakes.browser.opened, QStringList());
+            item->setEnabled(true);
+            item->trigger();
         } else {
-            QWidget *widget = form->findChild<QWidget *>(control);
-            QVERIFY2(widget, qPrintable(control));
-            QTest::mouseClick(widget, Qt::LeftButton);
+            test::operate(form, control);
         }
         QCoreApplication::processEvents();
 
         QCOMPARE(app.fakes.browser.opened, QStringList{pageAddress(page)});
+        // No question first, not even for the update.
         QCOMPARE(app.fakes.messages.shown.size(), 0);
-        QCOMPARE(TestApp::visibleWindows(), onScreen);
+        QCOMPARE(test::visibleWindows(), onScreen);
         QCOMPARE(app.fakes.process.ends, 0);
-    }
-
-    void browserService_handsTheAddressOnUnchanged()
-    {
-        ReferralForm form{QStringLiteral("Ann & Bob #1"), QStringLiteral("a+b@x.example"),
-                          QString::fromUtf8("Grüße\r\n100% = ok?"), QStringLiteral("C=D"),
-                          QStringLiteral("c@x.example")};
-        const QString address = referralAddress(form);
-
-        UrlRecorder recorder;
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "open");
-        QtBrowserService browser;
-        browser.open(address);
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-
-        QCOMPARE(recorder.urls.size(), 1);
-        QCOMPARE(recorder.urls.first().toEncoded(), address.toLatin1());
     }
 };
 

@@ -27,7 +27,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, tattvas);
         QFETCH(QStringList, keys);
-        const ImageList list = tattvas ? ImageList::tattvaSymbols() : ImageList::subTattvaSymbols();
+        const ImageList list = tattvas ? ImageList::tattwaSymbols() : ImageList::subTattwaSymbols();
         QCOMPARE(list.count(), keys.size());
         for (int position = 1; position <= list.count(); ++position) {
             const QString key = keys[position - 1];
@@ -53,9 +53,9 @@ private Q_SLOTS:
     void lookups_outsideTheList_findNothing()
     {
         QFETCH(QString, key);
-        QVERIFY(ImageList::tattvaSymbols().find(key).isNull());
-        QVERIFY(ImageList::subTattvaSymbols().find(key).isNull());
-        const ImageList tattvas = ImageList::tattvaSymbols();
+        QVERIFY(ImageList::tattwaSymbols().find(key).isNull());
+        QVERIFY(ImageList::subTattwaSymbols().find(key).isNull());
+        const ImageList tattvas = ImageList::tattwaSymbols();
         QVERIFY(tattvas.image(0).isNull());
         QVERIFY(tattvas.image(6).isNull());
         QVERIFY(tattvas.key(0).isEmpty());

@@ -1,17 +1,13 @@
 #include "catalogue/Catalogue.h"
 #include "tests/fakes/TestApp.h"
-#include "windows/Controls.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmMain.h"
 
 #include <QAbstractItemView>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QTest>
 
 using namespace kavora;
+using kavora::test::samePicture;
 using kavora::test::TestApp;
 
 namespace {
@@ -41,14 +37,9 @@ bool slotsFollowMarks(frmMain &main)
     return true;
 }
 
-bool samePicture(const QPixmap &a, const QPixmap &b)
-{
-    return !a.isNull() && !b.isNull() && a.toImage() == b.toImage();
-}
-
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public test::WidgetSuite {
     Q_OBJECT
 private Q_SLOTS:
     void afterStart_akashaTenSecondsNothingMarked()
@@ -56,7 +47,7 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmMain &main = app.forms.Main();
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         QCOMPARE(main.windowTitle(), QStringLiteral("Kavora Tattvas v1.15"));
         QCOMPARE(main.cmbTattwaElement->currentIndex(), 0);
         QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("Akasha"));
@@ -164,7 +155,7 @@ private Q_SLOTS:
         QTest::keyClicks(main.cmbTattwaElement->lineEdit(), QStringLiteral("jas"));
         // Moving on (a real click takes the focus) must not turn the text into a pick.
         QTest::mouseClick(main.cmdNext, Qt::LeftButton);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
         QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("tejas"));
         QCOMPARE(main.lstSubTattwaElement->item(0)->text(), QStringLiteral("Tejas in Akasha"));
         QVERIFY(main.lstSubTattwaElement->isMarked(0));
@@ -199,7 +190,7 @@ private Q_SLOTS:
         QTest::keyClick(box->view(), Qt::Key(key));
         QTRY_VERIFY(!box->view()->isVisible());
         QVERIFY2(app.forms.isLoaded(FormId::Main), "the key pressed \"&Exit\"");
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         QCOMPARE(box->currentText(), picked);
         if (combo == QLatin1String("cmbTattwaElement"))
             QCOMPARE(main.lstSubTattwaElement->item(0)->text(), catalogue::subTattwaNames(box->currentIndex())[0]);
@@ -246,12 +237,9 @@ private Q_SLOTS:
         frmMain &main = app.forms.Main();
         main.cmdNext->click();
         QCOMPARE(app.fakes.messages.shown.size(), 1);
-        const auto &box = app.fakes.messages.shown.first();
-        QCOMPARE(box.text, QStringLiteral("Please Select Sub Tattva Element !"));
-        QCOMPARE(box.title, QStringLiteral("Kavora Tattvas"));
-        QCOMPARE(box.icon, MessageIcon::Information);
-        QCOMPARE(box.buttons, MessageButtons::Ok);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        test::checkMessage(app.fakes.messages.shown.first(), QStringLiteral("Please Select Sub Tattva Element !"),
+                           MessageIcon::Information, MessageButtons::Ok);
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         QVERIFY(!app.forms.isLoaded(FormId::Display));
         QVERIFY(!app.forms.isLoaded(FormId::Exit));
     }
@@ -279,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(card.lblChant->text(), QStringLiteral("RAM"));
         QVERIFY(samePicture(card.picTattwa->picture(), main.IMGTattwa.image(2)));
 
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
         QVERIFY(app.forms.isLoaded(FormId::Main));
         QVERIFY(app.forms.isLoaded(FormId::Exit)); // loaded by the hide, not shown
         // The choice stays in the hidden window.
@@ -307,7 +295,7 @@ private Q_SLOTS:
         clickRow(main.lstSubTattwaElement, 0);
         main.cmbTattwaElement->setEditText(QStringLiteral("tejas"));
         main.cmdNext->click();
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmDisplay"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmDisplay"});
         // The fresh card keeps the captions its layout gives it.
         QCOMPARE(app.forms.Display().lblName->text(), QStringLiteral("lblName"));
         QCOMPARE(app.forms.Display().lblChant->text(), QStringLiteral("lblChant"));
@@ -315,25 +303,19 @@ private Q_SLOTS:
 
     void closeBox_actsAsExit_data()
     {
-        QTest::addColumn<int>("route");
-        QTest::newRow("close box") << 0;
-        QTest::newRow("&Exit button") << 1;
-        QTest::newRow("File, E&xit") << 2;
+        QTest::addColumn<QString>("route");
+        QTest::newRow("close box") << "close box";
+        QTest::newRow("&Exit button") << "cmdExit";
+        QTest::newRow("File, E&xit") << "mnuExit";
     }
     void closeBox_actsAsExit()
     {
-        QFETCH(int, route);
+        QFETCH(QString, route);
         TestApp app;
         app.start();
-        frmMain &main = app.forms.Main();
-        if (route == 0)
-            main.close();
-        else if (route == 1)
-            main.cmdExit->click();
-        else
-            main.findChild<QAction *>(QStringLiteral("mnuExit"))->trigger();
+        test::operate(&app.forms.Main(), route);
         QVERIFY(!app.forms.isLoaded(FormId::Main));
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
         QCOMPARE(app.fakes.process.ends, 0);
     }
 };

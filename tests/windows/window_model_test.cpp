@@ -1,17 +1,8 @@
-#include "app/frmStartup.h"
 #include "tests/fakes/TestApp.h"
-#include "windows/Controls.h"
-#include "windows/frmAbout.h"
-#include "windows/frmDisplay.h"
-#include "windows/frmExit.h"
-#include "windows/frmFullScreen.h"
-#include "windows/frmMain.h"
 
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
 #include <QTest>
 
 using namespace kavora;
@@ -33,16 +24,9 @@ QList<FormId> loadedIds(const Forms &forms)
     return ids;
 }
 
-void proceedWithRow(TestApp &app, int row)
-{
-    app.forms.Main().lstSubTattwaElement->setMarked(row, true);
-    app.forms.Main().cmdNext->click();
-    QCoreApplication::processEvents();
-}
-
 } // namespace
 
-class WindowModelTest : public QObject {
+class WindowModelTest : public test::WidgetSuite {
     Q_OBJECT
 private Q_SLOTS:
     void reference_loadsOnce_inLoadOrder()
@@ -70,12 +54,12 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        proceedWithRow(app, 1);
+        app.proceed(0, {1});
         QPointer<frmDisplay> card = &app.forms.Display();
         card->lblName->setText(QStringLiteral("changed"));
         card->Unload();
         QVERIFY(!app.forms.isLoaded(FormId::Display));
-        TestApp::flushDeletes();
+        test::flushDeletes();
         QVERIFY(card.isNull());
         QCOMPARE(app.forms.Display().lblName->text(), QStringLiteral("lblName"));
     }
@@ -85,14 +69,11 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmMain &main = app.forms.Main();
-        main.cmbTattwaElement->setCurrentIndex(3);
-        Q_EMIT main.cmbTattwaElement->activated(3);
-        main.cmbTimeDuration->setCurrentIndex(2);
-        proceedWithRow(app, 2);
+        app.proceed(3, {2}, 2);
         app.forms.Display().cmdBack_Click();
         QCoreApplication::processEvents();
 
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         QVERIFY(!app.forms.isLoaded(FormId::Display));
         QVERIFY(app.forms.isLoaded(FormId::Exit));
         QCOMPARE(main.cmbTattwaElement->currentText(), QStringLiteral("Apas"));
@@ -105,24 +86,11 @@ private Q_SLOTS:
     {
         TestApp app;
         app.start();
-        proceedWithRow(app, 0);
+        app.proceed(0, {0});
         app.forms.Display().close();
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
         QVERIFY(app.forms.isLoaded(FormId::Main));
         QVERIFY(!app.forms.isLoaded(FormId::Display));
-    }
-
-    void exitWindowsExit_endsTheProgram_unloadingEverything()
-    {
-        TestApp app;
-        app.start();
-        proceedWithRow(app, 0);
-        app.forms.Display().close();
-        app.forms.Exit().cmdClose_Click();
-        QCOMPARE(app.fakes.process.ends, 1);
-        QVERIFY(app.forms.loadedInOrder().isEmpty());
-        TestApp::flushDeletes();
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
     }
 
     void endApplication_isFinal_whenUnloadHandlersShowOrEndAgain_data()
@@ -140,13 +108,13 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         if (exitLoadedFirst) {
-            proceedWithRow(app, 0);
+            app.proceed(0, {0});
             app.forms.Display().cmdBack_Click();
         }
         app.forms.EndApplication();
         QCOMPARE(app.fakes.process.ends, 1);
         QVERIFY(app.forms.loadedInOrder().isEmpty());
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        QCOMPARE(test::visibleWindows(), QStringList());
         app.forms.EndApplication();
         QCOMPARE(app.fakes.process.ends, 1);
     }
@@ -167,24 +135,8 @@ private Q_SLOTS:
         QFETCH(QList<FormId>, order);
         TestApp app;
         app.start();
-        for (const FormId id : order) {
-            switch (id) {
-            case FormId::Display:
-                app.forms.Display().Hide();
-                break;
-            case FormId::FullScreen:
-                app.forms.FullScreen().Hide();
-                break;
-            case FormId::About:
-                app.forms.About().Hide();
-                break;
-            case FormId::Exit:
-                app.forms.Exit().Hide();
-                break;
-            default:
-                break;
-            }
-        }
+        for (const FormId id : order)
+            app.form(id).Hide();
         QCOMPARE(loadedIds(app.forms).size(), 6);
         const QString marker = QDir(app.fakes.files.runtime).filePath(QStringLiteral("KavoraFreeTattvas.lock"));
         QVERIFY(QFile::exists(marker));
@@ -193,46 +145,44 @@ private Q_SLOTS:
         QCOMPARE(app.fakes.process.ends, 1);
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QVERIFY(app.forms.loadedInOrder().isEmpty());
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        QCOMPARE(test::visibleWindows(), QStringList());
         QVERIFY(!QFile::exists(marker)); // released on every normal end
     }
 
-    // Each way out after "Proceed": the exit window ends the program without any box.
+    // Each way out after "Proceed": the exit window ends the program without any box, unloading everything.
     void leavingAfterProceed_endsWithoutABox_data()
     {
-        QTest::addColumn<QString>("leaveCard");
-        QTest::addColumn<bool>("exitByCloseBox");
-        QTest::newRow("card closed, E&xit") << "close" << false;
-        QTest::newRow("card closed, close box") << "close" << true;
-        QTest::newRow("card &Exit, E&xit") << "exit" << false;
-        QTest::newRow("&Back, selection closed, close box") << "back" << true;
-        QTest::newRow("&Back, selection closed, E&xit") << "back" << false;
+        QTest::addColumn<QString>("leaveCard"); // "cmdBack" then closes the selection window
+        QTest::addColumn<QString>("leaveExit");
+        QTest::newRow("card closed, E&xit") << "close box"
+                                            << "cmdClose";
+        QTest::newRow("card closed, close box") << "close box"
+                                                << "close box";
+        QTest::newRow("card &Exit, E&xit") << "cmdExit"
+                                           << "cmdClose";
+        QTest::newRow("&Back, selection closed, close box") << "cmdBack"
+                                                            << "close box";
+        QTest::newRow("&Back, selection closed, E&xit") << "cmdBack"
+                                                        << "cmdClose";
     }
     void leavingAfterProceed_endsWithoutABox()
     {
         QFETCH(QString, leaveCard);
-        QFETCH(bool, exitByCloseBox);
+        QFETCH(QString, leaveExit);
         TestApp app;
         app.start();
-        proceedWithRow(app, 1);
-        if (leaveCard == QLatin1String("close")) {
-            app.forms.Display().close();
-        } else if (leaveCard == QLatin1String("exit")) {
-            app.forms.Display().cmdExit->click();
-        } else {
-            app.forms.Display().cmdBack_Click();
+        test::operate(&app.proceed(0, {1}), leaveCard);
+        if (leaveCard == QLatin1String("cmdBack")) {
             QCoreApplication::processEvents();
             app.forms.Main().close();
         }
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmExit"});
-        if (exitByCloseBox)
-            app.forms.Exit().close();
-        else
-            app.forms.Exit().cmdClose->click();
+        QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
+        test::operate(&app.forms.Exit(), leaveExit);
         QCOMPARE(app.fakes.process.ends, 1);
         QCOMPARE(app.fakes.messages.shown.size(), 0);
-        TestApp::flushDeletes();
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        QVERIFY(app.forms.loadedInOrder().isEmpty());
+        test::flushDeletes();
+        QCOMPARE(test::visibleWindows(), QStringList());
     }
 
     void startupWindowLoadedAgain_repeatsNoStep()
@@ -242,7 +192,7 @@ private Q_SLOTS:
         app.forms.EndApplication();
         const int seeds = app.fakes.random.seeds;
         const QByteArray settings = readAll(app.settings.filePath());
-        TestApp::flushDeletes();
+        test::flushDeletes();
 
         app.forms.Startup().Hide();
         QCoreApplication::processEvents();
@@ -250,7 +200,7 @@ private Q_SLOTS:
         QCOMPARE(app.fakes.random.seeds, seeds);
         QVERIFY(!app.forms.isLoaded(FormId::Main));
         QCOMPARE(readAll(app.settings.filePath()), settings);
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        QCOMPARE(test::visibleWindows(), QStringList());
     }
 
     // Only a running copy refuses the start; a marker that cannot be made is a skipped step.
@@ -261,7 +211,7 @@ private Q_SLOTS:
         app.start();
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QCOMPARE(app.fakes.process.ends, 0);
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
         app.forms.EndApplication();
         QVERIFY(QFileInfo(QDir(app.fakes.files.runtime).filePath(QStringLiteral("KavoraFreeTattvas.lock"))).isDir());
     }
@@ -272,7 +222,7 @@ private Q_SLOTS:
         app.start();
         app.forms.Startup().Unload();
         QCOMPARE(app.fakes.process.ends, 1);
-        QCOMPARE(TestApp::visibleWindows(), QStringList());
+        QCOMPARE(test::visibleWindows(), QStringList());
     }
 
     void secondInstance_saysSo_andEnds_leavingTheFirstUntouched()
@@ -285,10 +235,8 @@ private Q_SLOTS:
         second.fakes.files.runtime = first.fakes.files.runtime;
         second.start();
         QCOMPARE(second.fakes.messages.shown.size(), 1);
-        QCOMPARE(second.fakes.messages.shown[0].text, QStringLiteral("Application is already running"));
-        QCOMPARE(second.fakes.messages.shown[0].title, QStringLiteral("Kavora Tattvas"));
-        QCOMPARE(second.fakes.messages.shown[0].icon, MessageIcon::Information);
-        QCOMPARE(second.fakes.messages.shown[0].buttons, MessageButtons::Ok);
+        test::checkMessage(second.fakes.messages.shown[0], QStringLiteral("Application is already running"),
+                           MessageIcon::Information, MessageButtons::Ok);
         QCOMPARE(second.fakes.process.ends, 1);
         QCOMPARE(second.fakes.random.seeds, 0);
         QVERIFY(!second.forms.isLoaded(FormId::Main));
@@ -296,7 +244,7 @@ private Q_SLOTS:
         QCOMPARE(first.fakes.process.ends, 0);
         QVERIFY(first.forms.Main().isVisible());
         QVERIFY(first.forms.Main().lstSubTattwaElement->isMarked(1));
-        QCOMPARE(TestApp::visibleWindows(), QStringList{"frmMain"});
+        QCOMPARE(test::visibleWindows(), QStringList{"frmMain"});
     }
 
     void startupDraw_bringsAnOfferToTheFront_data()
