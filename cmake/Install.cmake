@@ -2,9 +2,8 @@
 
 include(GNUInstallDirs)
 
-# One reverse-DNS id names the desktop entry, the theme icon and the AppStream component.
-set(KAVORA_APP_ID "example.quillora.KavoraTattvas")
-set(KAVORA_ICON_SIZES 16 22 24 32 48 64 128 256)
+# KAVORA_APP_ID (top-level CMakeLists.txt) names the desktop entry, the theme icon and the AppStream
+# component.
 set(KAVORA_PACKAGE_MAINTAINER "Quillora Example Ltd. <packages@quillora.example>"
     CACHE STRING "Maintainer named by the Debian package")
 
@@ -13,26 +12,29 @@ set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 
 install(TARGETS KavoraFreeTattvas RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-install(FILES ${desktop_source_dir}/${KAVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+configure_file(${desktop_source_dir}/KavoraTattvas.desktop.in ${desktop_build_dir}/${KAVORA_APP_ID}.desktop @ONLY)
+install(FILES ${desktop_build_dir}/${KAVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
 # The metainfo links to the vendor's pages, so it takes the deployment's host.
-configure_file(${desktop_source_dir}/${KAVORA_APP_ID}.metainfo.xml.in ${desktop_build_dir}/${KAVORA_APP_ID}.metainfo.xml
+configure_file(${desktop_source_dir}/KavoraTattvas.metainfo.xml.in ${desktop_build_dir}/${KAVORA_APP_ID}.metainfo.xml
                @ONLY)
 install(FILES ${desktop_build_dir}/${KAVORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # Theme icons, drawn at each size by the code that draws the window icon rather than scaled from one picture.
+# The tool draws every size the window icon carries (windowIconSizes), so the sizes have one source; the
+# tree is drawn afresh each time so that a size dropped there leaves no stale folder to install.
 set(icon_theme_dir ${desktop_build_dir}/icons/hicolor)
-set(icon_files)
-foreach(size IN LISTS KAVORA_ICON_SIZES)
-    list(APPEND icon_files ${icon_theme_dir}/${size}x${size}/apps/${KAVORA_APP_ID}.png)
-endforeach()
+# The stamp carries the id, so that a new id draws the icons again under their new name.
+set(icon_stamp ${desktop_build_dir}/icons-${KAVORA_APP_ID}.stamp)
 add_custom_command(
-    OUTPUT ${icon_files}
-    COMMAND kavora_icon_theme_pngs ${icon_theme_dir} ${KAVORA_APP_ID} ${KAVORA_ICON_SIZES}
+    OUTPUT ${icon_stamp}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${icon_theme_dir}
+    COMMAND kavora_icon_theme_pngs ${icon_theme_dir} ${KAVORA_APP_ID}
+    COMMAND ${CMAKE_COMMAND} -E touch ${icon_stamp}
     DEPENDS kavora_icon_theme_pngs
     COMMENT "Drawing the theme icons"
     VERBATIM)
-add_custom_target(kavora_theme_icons ALL DEPENDS ${icon_files})
+add_custom_target(kavora_theme_icons ALL DEPENDS ${icon_stamp})
 install(DIRECTORY ${icon_theme_dir} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
 # Debian package: cpack -G DEB in the build directory.

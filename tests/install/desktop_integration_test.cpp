@@ -1,3 +1,4 @@
+#include "DeploymentConfig.h"
 #include "resources/pictures/WindowIcon.h"
 
 #include <QDir>
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString appId = QStringLiteral(KAVORA_APP_ID);
+const QString appId = QString::fromUtf8(kavora::deployment::appId);
 // Paths below the installation prefix.
 const QString programPath = QStringLiteral(KAVORA_BINDIR "/" KAVORA_PROGRAM);
 const QString desktopEntryPath = QStringLiteral(KAVORA_DATADIR "/applications/") + appId + QStringLiteral(".desktop");
