@@ -10,6 +10,10 @@ set(KAVORA_PACKAGE_MAINTAINER "Quillora Example Ltd. <packages@quillora.example>
 set(desktop_source_dir ${CMAKE_SOURCE_DIR}/resources/desktop)
 set(desktop_build_dir ${CMAKE_BINARY_DIR}/desktop)
 
+# qt_standard_project_setup() gives executables the install RUNPATH $ORIGIN:$ORIGIN/../lib, meant for
+# libraries installed beside them. This program installs none and finds Qt where the system keeps it, and
+# a RUNPATH in /usr/bin would let a stray /usr/lib/libQt6*.so shadow the packaged Qt.
+set_target_properties(KavoraFreeTattvas PROPERTIES INSTALL_RPATH "")
 install(TARGETS KavoraFreeTattvas RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 configure_file(${desktop_source_dir}/KavoraTattvas.desktop.in ${desktop_build_dir}/${KAVORA_APP_ID}.desktop @ONLY)

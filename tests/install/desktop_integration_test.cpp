@@ -89,6 +89,18 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(installed(programPath)).isExecutable());
     }
 
+    void program_carriesNoLibrarySearchPath()
+    {
+        const QString readelf = QStandardPaths::findExecutable(QStringLiteral("readelf"));
+        if (readelf.isEmpty())
+            QSKIP("readelf is not installed (Debian package binutils)");
+        const Run dynamic = run(readelf, {QStringLiteral("--dynamic"), installed(programPath)});
+        QVERIFY2(dynamic.exitCode == 0, qPrintable(dynamic.output));
+        QVERIFY2(dynamic.output.contains(QStringLiteral("(NEEDED)")), qPrintable(dynamic.output));
+        for (const char *searchPath : {"(RPATH)", "(RUNPATH)"})
+            QVERIFY2(!dynamic.output.contains(QLatin1String(searchPath)), qPrintable(dynamic.output));
+    }
+
     void themeIcons_areDrawnAtTheSizeOfTheirFolder()
     {
         for (const int size : kavora::resources::windowIconSizes) {
