@@ -5,11 +5,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -101,12 +105,56 @@ private Q_SLOTS:
             QVERIFY2(!dynamic.output.contains(QLatin1String(searchPath)), qPrintable(dynamic.output));
     }
 
-    void themeIcons_areDrawnAtTheSizeOfTheirFolder()
+    void themeIcons_areTheWindowIconOnATransparentGround()
     {
         for (const int size : kavora::resources::windowIconSizes) {
-            const QImage icon(installed(iconPath(size)));
+            const QString name = QString::number(size);
+            const QImage icon = QImage(installed(iconPath(size))).convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(icon.size(), QSize(size, size));
-            QCOMPARE(icon.convertToFormat(QImage::Format_RGB32), kavora::resources::drawWindowIcon(size));
+            QVERIFY2(icon.hasAlphaChannel(), qPrintable(name));
+
+            // Each pixel wholly outside the outer disc is clear, each wholly inside is opaque. The painter
+            // draws the circle as Bézier curves, so a quarter pixel is left for their deviation.
+            const double unit = 32.0 / size;
+            const double margin = unit / 4;
+            int clear = 0, opaque = 0;
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const QRectF pixel(x * unit, y * unit, unit, unit);
+                    const double nearX = std::clamp(16.0, pixel.left(), pixel.right());
+                    const double nearY = std::clamp(16.0, pixel.top(), pixel.bottom());
+                    const double farX = std::max(std::abs(pixel.left() - 16.0), std::abs(pixel.right() - 16.0));
+                    const double farY = std::max(std::abs(pixel.top() - 16.0), std::abs(pixel.bottom() - 16.0));
+                    const int alpha = qAlpha(icon.pixel(x, y));
+                    const QString where = QStringLiteral("%1 px at %2,%3: alpha %4").arg(size).arg(x).arg(y).arg(alpha);
+                    if (std::hypot(nearX - 16.0, nearY - 16.0) >= 16.0 + margin) {
+                        QVERIFY2(alpha == 0, qPrintable(where));
+                        ++clear;
+                    } else if (std::hypot(farX, farY) <= 16.0 - margin) {
+                        QVERIFY2(alpha == 255, qPrintable(where));
+                        ++opaque;
+                    }
+                }
+            }
+            QVERIFY2(clear > 0 && opaque > size * size / 2, qPrintable(name)); // the four corners, most of the disc
+
+            // Laid on white, the icon is the window icon: the rim keeps its anti-aliasing.
+            QImage onWhite(icon.size(), QImage::Format_RGB32);
+            onWhite.fill(Qt::white);
+            QPainter(&onWhite).drawImage(0, 0, icon);
+            const QImage windowIcon = kavora::resources::drawWindowIcon(size);
+            for (int y = 0; y < size; ++y) {
+                for (int x = 0; x < size; ++x) {
+                    const QRgb a = onWhite.pixel(x, y), b = windowIcon.pixel(x, y);
+                    const int difference = std::max(
+                        {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("%1 px at %2,%3: %4 against %5")
+                                                             .arg(size)
+                                                             .arg(x)
+                                                             .arg(y)
+                                                             .arg(QColor(a).name(), QColor(b).name())));
+                }
+            }
         }
     }
 
