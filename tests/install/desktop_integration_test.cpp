@@ -22,6 +22,8 @@ const QString appId = QString::fromUtf8(kavora::deployment::appId);
 const QString programPath = QStringLiteral(KAVORA_BINDIR "/" KAVORA_PROGRAM);
 const QString desktopEntryPath = QStringLiteral(KAVORA_DATADIR "/applications/") + appId + QStringLiteral(".desktop");
 const QString metainfoPath = QStringLiteral(KAVORA_DATADIR "/metainfo/") + appId + QStringLiteral(".metainfo.xml");
+const QString manPagePath = QStringLiteral(KAVORA_MANDIR "/man1/" KAVORA_PROGRAM ".1.gz");
+const QString copyrightPath = QStringLiteral(KAVORA_DATADIR "/doc/" KAVORA_PACKAGE_NAME "/copyright");
 
 QString iconPath(int size)
 {
@@ -31,17 +33,40 @@ QString iconPath(int size)
 struct Run {
     int exitCode = -1;
     QString output;
+    QString errors; // standard error, where it is read apart from the output
 };
 
-Run run(const QString &program, const QStringList &arguments)
+Run run(const QString &program, const QStringList &arguments,
+        QProcess::ProcessChannelMode channels = QProcess::MergedChannels)
 {
     QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessChannelMode(channels);
     process.start(program, arguments);
     if (!process.waitForFinished(60000))
-        return {-1, process.errorString()};
+        return {-1, process.errorString(), {}};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAll())};
+            QString::fromLocal8Bit(process.readAllStandardOutput()),
+            channels == QProcess::MergedChannels ? QString() : QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+QString readText(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The text of the first element of that name in an XML file.
+QString xmlElementText(const QString &file, QStringView element)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&f);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+            return xml.readElementText();
+    }
+    return {};
 }
 
 // The value of one key of the [Desktop Entry] group.
@@ -77,9 +102,9 @@ private Q_SLOTS:
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
-    void install_placesExactlyTheProgramEntryMetainfoAndIcons()
+    void install_placesExactlyTheProgramEntryMetainfoIconsManPageAndCopyright()
     {
-        QStringList expected{programPath, desktopEntryPath, metainfoPath};
+        QStringList expected{programPath, desktopEntryPath, metainfoPath, manPagePath, copyrightPath};
         for (const int size : kavora::resources::windowIconSizes)
             expected.append(iconPath(size));
         expected.sort();
@@ -191,6 +216,48 @@ private Q_SLOTS:
         QCOMPARE(launchable, QFileInfo(desktopEntryPath).fileName());
         QCOMPARE(newestRelease, QStringLiteral(KAVORA_VERSION));
         QVERIFY(!caption.trimmed().isEmpty());
+    }
+
+    void manPage_isCompressedAndReadsWithoutWarnings()
+    {
+        QFile page(installed(manPagePath));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY2(page.read(2) == QByteArray("\x1f\x8b", 2), "not gzip");
+        const QString man = QStandardPaths::findExecutable(QStringLiteral("man"));
+        if (man.isEmpty())
+            QSKIP("man is not installed (Debian package man-db)");
+        const Run shown =
+            run(man, {QStringLiteral("--warnings"), QStringLiteral("--local-file"), installed(manPagePath)},
+                QProcess::SeparateChannels);
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.errors));
+        QVERIFY2(shown.errors.isEmpty(), qPrintable(shown.errors));
+        for (const QString &expected :
+             {QStringLiteral("NAME"), QStringLiteral(KAVORA_PROGRAM " -"), QStringLiteral("--version"),
+              QStringLiteral("KavoraFreeTattvas.conf"), QStringLiteral("XDG_RUNTIME_DIR"),
+              QString::fromUtf8(kavora::deployment::vendorHost)})
+            QVERIFY2(shown.output.contains(expected),
+                     qPrintable(expected + QStringLiteral(" missing in\n") + shown.output));
+        QVERIFY2(!shown.output.contains(QLatin1Char('@')), qPrintable(shown.output)); // no unfilled @VARIABLE@
+    }
+
+    // The copyright file names the holder from the build settings and the licence the metainfo declares.
+    void copyright_isMachineReadableAndAgreesWithTheMetainfo()
+    {
+        const QString copyright = readText(installed(copyrightPath));
+        const QStringList lines = copyright.split(QLatin1Char('\n'));
+        QCOMPARE(lines.value(0),
+                 QStringLiteral("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"));
+
+        const QString licence = xmlElementText(installed(metainfoPath), u"project_license");
+        QVERIFY(!licence.isEmpty());
+        QVERIFY2(lines.contains(QStringLiteral("License: ") + licence), qPrintable(copyright));
+        const auto holderLine = std::find_if(lines.begin(), lines.end(),
+                                             [](const QString &line) { return line.startsWith(u"Copyright: "); });
+        QVERIFY2(holderLine != lines.end(), qPrintable(copyright));
+        QVERIFY2(holderLine->endsWith(QLatin1Char(' ') + QStringLiteral(KAVORA_RIGHTS_HOLDER)),
+                 qPrintable(*holderLine));
+        QVERIFY2(copyright.contains(QString::fromUtf8(kavora::deployment::rightsSentence)), qPrintable(copyright));
+        QVERIFY2(!copyright.contains(QLatin1Char('@') + QStringLiteral("KAVORA")), qPrintable(copyright));
     }
 
     void validators_acceptTheInstalledFiles_data()
