@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -197,7 +198,8 @@ private Q_SLOTS:
         QFile file(installed(metainfoPath));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&file);
-        QString id, launchable, newestRelease, caption;
+        QString id, launchable, newestRelease;
+        QStringList captions, images;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -209,13 +211,35 @@ private Q_SLOTS:
             else if (name == u"release" && newestRelease.isEmpty()) // newest first, as AppStream lists them
                 newestRelease = xml.attributes().value(QStringLiteral("version")).toString();
             else if (name == u"caption")
-                caption = xml.readElementText();
+                captions << xml.readElementText().trimmed();
+            else if (name == u"image")
+                images << xml.readElementText();
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QCOMPARE(id, appId);
         QCOMPARE(launchable, QFileInfo(desktopEntryPath).fileName());
         QCOMPARE(newestRelease, QStringLiteral(KAVORA_VERSION));
-        QVERIFY(!caption.trimmed().isEmpty());
+        QCOMPARE(captions.size(), images.size());
+        QVERIFY(!captions.contains(QString()));
+
+        // Each screenshot the metainfo points to is one the build renders, for the vendor to publish there.
+        const QString published =
+            QStringLiteral("http://%1/kavora-free-tattvas/").arg(QString::fromUtf8(kavora::deployment::vendorHost));
+        QCOMPARE(images.size(), 2);
+        QList<QImage> pictures;
+        for (const QString &image : images) {
+            QVERIFY2(image.startsWith(published), qPrintable(image));
+            const QString rendered = QStringLiteral(KAVORA_SCREENSHOT_DIR "/") + image.mid(published.size());
+            const QImage picture(rendered);
+            QVERIFY2(!picture.isNull(), qPrintable(rendered + QStringLiteral(" is no picture")));
+            QVERIFY2(picture.width() >= 400 && picture.height() >= 300, qPrintable(rendered));
+            // A window, not an empty ground: at least a menu bar's and a frame's colours.
+            QVERIFY2(picture.pixel(2, 2) != picture.pixel(picture.width() / 2, picture.height() / 2),
+                     qPrintable(rendered));
+            QVERIFY2(!pictures.contains(picture),
+                     qPrintable(rendered + QStringLiteral(" shows what another one does")));
+            pictures << picture;
+        }
     }
 
     void manPage_isCompressedAndReadsWithoutWarnings()
@@ -258,6 +282,27 @@ private Q_SLOTS:
                  qPrintable(*holderLine));
         QVERIFY2(copyright.contains(QString::fromUtf8(kavora::deployment::rightsSentence)), qPrintable(copyright));
         QVERIFY2(!copyright.contains(QLatin1Char('@') + QStringLiteral("KAVORA")), qPrintable(copyright));
+    }
+
+    // Strict validation only objects to the vendor's plain-http addresses and an id in the reserved
+    // ".example" domain, which real deployments replace.
+    void metainfo_strictValidationObjectsOnlyToAddresses()
+    {
+        const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+        if (appstreamcli.isEmpty())
+            QSKIP("appstreamcli is not installed (Debian package appstream)");
+        const Run validation = run(appstreamcli, {QStringLiteral("validate"), QStringLiteral("--strict"),
+                                                  QStringLiteral("--no-net"), installed(metainfoPath)});
+        const QStringList allowed{QStringLiteral("url-not-secure"), QStringLiteral("screenshot-media-url-not-secure"),
+                                  QStringLiteral("cid-maybe-not-rdns")};
+        static const QRegularExpression issue(QStringLiteral("^[EWIP]: \\S+ (\\S+)"),
+                                              QRegularExpression::MultilineOption);
+        int issues = 0;
+        for (auto it = issue.globalMatch(validation.output); it.hasNext(); ++issues) {
+            const QString tag = it.next().captured(1);
+            QVERIFY2(allowed.contains(tag), qPrintable(validation.output));
+        }
+        QVERIFY2(validation.exitCode == 0 || issues > 0, qPrintable(validation.output));
     }
 
     void validators_acceptTheInstalledFiles_data()
