@@ -80,12 +80,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# bootstrap DIR [PACKAGE,...]: a minimal Debian 12 (essential packages and apt) in DIR. apt answers its
-# questions with yes, as a person pasting the README's apt-get lines would.
+# bootstrap DIR: a minimal Debian 12 (essential packages, apt and sudo) in DIR, without package lists,
+# as a container image comes. apt answers its questions with yes, as a person pasting the README's
+# apt-get lines would.
 bootstrap() {
-    local include=sudo${2:+,$2}
-    mmdebstrap --variant=apt --include="$include" \
+    # shellcheck disable=SC2016 # the hook's shell expands it
+    mmdebstrap --variant=apt --include=sudo \
         --aptopt='APT::Get::Assume-Yes "true"' \
+        --customize-hook='printf "127.0.0.1 localhost\n127.0.1.1 %s\n" "$(hostname)" > "$1/etc/hosts"' \
         bookworm "$1" \
         "deb $mirror/debian bookworm main" \
         "deb $mirror/debian bookworm-updates main" \
