@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 #include "app/QtMessageService.h"
+#include "DeploymentConfig.h"
 #include "app/frmStartup.h"
 #include "core/AppIdentity.h"
 #include "core/SettingsStore.h"
@@ -70,7 +71,7 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(kavora::resources::windowIcon());
     // Ties the windows to the installed desktop entry (and its icon) on Wayland.
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quillora.KavoraTattvas"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kavora::deployment::appId));
 
     kavora::QtMessageService messages;
     kavora::QtPlatformServices platform;

@@ -10,7 +10,7 @@ packages=(
     libgif-dev
     fonts-dejavu-core
     xvfb xauth openbox wmctrl xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
 
 missing=()

@@ -1,0 +1,212 @@
+#!/usr/bin/env bash
+# Follows the README on fresh Debian 12 systems, as a person pasting its blocks would, and checks the
+# package it builds:
+#   1. a fresh chroot runs the blocks of "Building the Debian package", then those of "From the source
+#      tree" (install, uninstall), in a copy of this tree;
+#   2. a second fresh chroot, without any build tools, installs the package with the block of "From the
+#      Debian package", checks that the program finds its libraries and that `man KavoraFreeTattvas`
+#      works, starts the program under Xvfb and takes a screenshot, then removes the package with the
+#      README's block and purges it, leaving none of its files.
+# The package, the screenshot and a log end up in the output folder (default build-chroot/).
+#
+# Usage (as root, on Debian with mmdebstrap; takes about fifteen minutes on two cores):
+#   scripts/check-package-in-chroot.sh [--readme FILE] [--out DIR] [--keep]
+# Environment: KAVORA_MIRROR (default http://deb.debian.org), TMPDIR (where the chroots are made).
+set -euo pipefail
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+readme=$repo/README.md
+out=$repo/build-chroot
+keep=false
+mirror=${KAVORA_MIRROR:-http://deb.debian.org}
+
+while (($#)); do
+    case $1 in
+    --readme) readme=$(realpath "$2"); shift 2 ;;
+    --out) out=$(realpath -m "$2"); shift 2 ;;
+    --keep) keep=true; shift ;;
+    *) echo "usage: $0 [--readme FILE] [--out DIR] [--keep]" >&2; exit 2 ;;
+    esac
+done
+
+[ "$(id -u)" -eq 0 ] || { echo "$0: run it as root (mmdebstrap, chroot and mounts need it)" >&2; exit 2; }
+for tool in mmdebstrap unshare git; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing (apt-get install $tool)" >&2; exit 2; }
+done
+[ -f "$readme" ] || { echo "$0: no README at $readme" >&2; exit 2; }
+
+step() { printf '\n==== %s\n' "$*"; }
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# readme_block HEADING N: the N-th ```sh block of the README section whose heading line is HEADING,
+# up to the next heading of the same or a higher level.
+readme_block() {
+    awk -v heading="$1" -v wanted="$2" '
+        function level(line) { match(line, /^#+/); return RLENGTH }
+        !inside && $0 == heading { inside = 1; depth = level($0); next }
+        inside && !fenced && /^#+ / && level($0) <= depth { exit }
+        inside && !fenced && /^```sh[[:space:]]*$/ { fenced = 1; count++; next }
+        inside && fenced && /^```[[:space:]]*$/ { fenced = 0; if (count == wanted) exit; next }
+        inside && fenced && count == wanted { print }
+    ' "$readme"
+}
+
+require_block() {
+    local block
+    block=$(readme_block "$1" "$2")
+    [ -n "$block" ] || fail "the README has no sh block $2 under \"$1\""
+    printf '%s\n' "$block"
+}
+
+package_block=$(require_block "## Building the Debian package" 1)
+source_install_block=$(require_block "### From the source tree" 1)
+source_uninstall_block=$(require_block "### From the source tree" 2)
+apt_install_block=$(require_block "### From the Debian package" 1)
+apt_remove_block=$(require_block "### From the Debian package" 2)
+
+mkdir -p "$out"
+work=$(mktemp -d "${TMPDIR:-/var/tmp}/kavora-chroot.XXXXXX")
+build_root=$work/build
+run_root=$work/run
+cleanup() {
+    # The mounts live in the namespaces of run_in, which are gone by now; never delete through one.
+    if grep -q " $work/" /proc/self/mounts; then
+        echo "leaving $work in place: something is still mounted below it" >&2
+    elif ! $keep; then
+        rm -rf "$work"
+    else
+        echo "chroots kept in $work"
+    fi
+}
+trap cleanup EXIT
+
+# bootstrap DIR: a minimal Debian 12 (essential packages, apt and sudo) in DIR, without package lists,
+# as a container image comes. apt answers its questions with yes, as a person pasting the README's
+# apt-get lines would.
+bootstrap() {
+    # shellcheck disable=SC2016 # the hook's shell expands it
+    mmdebstrap --variant=apt --include=sudo \
+        --aptopt='APT::Get::Assume-Yes "true"' \
+        --customize-hook='printf "127.0.0.1 localhost\n127.0.1.1 %s\n" "$(hostname)" > "$1/etc/hosts"' \
+        bookworm "$1" \
+        "deb $mirror/debian bookworm main" \
+        "deb $mirror/debian bookworm-updates main" \
+        "deb $mirror/debian-security bookworm-security main"
+}
+
+# run_in ROOT SCRIPT: runs SCRIPT with bash -euo pipefail inside ROOT, with /proc and /dev mounted in a
+# private mount namespace and a private PID namespace, so that neither a mount nor a process outlives it.
+run_in() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    unshare --mount --pid --fork --propagation private /bin/bash -euo pipefail -c '
+        root=$1
+        mount -t proc proc "$root/proc"
+        mount --rbind /dev "$root/dev"
+        exec chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+            HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive /bin/bash -euo pipefail -c "$2"
+    ' run_in "$1" "$2"
+}
+
+# The blocks run as pasted: each command echoed, the first failure ends the block.
+as_pasted() { printf 'set -x\n%s\n' "$1"; }
+
+{
+    step "Fresh Debian 12 for building: $build_root"
+    bootstrap "$build_root"
+
+    step "Copying the tree (tracked and new files, as git sees them)"
+    mkdir -p "$build_root/root/kavora"
+    (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$build_root/root/kavora"
+
+    step "README, Building the Debian package"
+    printf '%s\n' "$package_block"
+    run_in "$build_root" "cd /root/kavora
+$(as_pasted "$package_block")"
+    debs=("$build_root"/root/kavora/build/*.deb)
+    if [ "${#debs[@]}" -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+        fail "expected one package in build/, found: ${debs[*]}"
+    fi
+    deb=$(basename "${debs[0]}")
+    cp "${debs[0]}" "$out/"
+    echo "package: $out/$deb"
+
+    step "README, From the source tree: install, then uninstall"
+    printf '%s\n--\n%s\n' "$source_install_block" "$source_uninstall_block"
+    run_in "$build_root" "cd /root/kavora
+$(as_pasted "$source_install_block")
+set +x
+test -x /usr/local/bin/KavoraFreeTattvas || { echo 'FAIL: nothing installed in /usr/local/bin'; exit 1; }
+echo \"installed \$(wc -l < build/install_manifest.txt) files below /usr/local\"
+$(as_pasted "$source_uninstall_block")
+set +x
+left=\$(find /usr/local -type f)
+[ -z \"\$left\" ] || { echo \"FAIL: left after uninstalling: \$left\"; exit 1; }
+echo 'no file left below /usr/local'"
+
+    step "Fresh Debian 12 without build tools: $run_root"
+    bootstrap "$run_root"
+    cp "$out/$deb" "$run_root/root/"
+    version=$(dpkg-deb --field "$out/$deb" Version)
+    version=${version%-*}
+
+    step "README, From the Debian package: install"
+    printf '%s\n' "$apt_install_block"
+    run_in "$run_root" "cd /root
+$(as_pasted "$apt_install_block")
+set +x
+missing=\$(ldd /usr/bin/KavoraFreeTattvas | grep 'not found' || true)
+[ -z \"\$missing\" ] || { echo \"FAIL: libraries the package's dependencies do not bring: \$missing\"; exit 1; }
+echo 'every library of the program is installed; the package placed:'
+dpkg-query --listfiles kavora-tattvas | while read -r f; do [ -d \"\$f\" ] || echo \"  \$f\"; done"
+
+    step "Manual page, and the program under Xvfb"
+    # The tools for looking come after the package, so they cannot stand in for a missing dependency.
+    run_in "$run_root" "apt-get install --no-install-recommends man-db xvfb xauth xdotool imagemagick >/dev/null
+MANPAGER=cat MANWIDTH=80 man KavoraFreeTattvas > /tmp/man.txt
+grep -q '^NAME' /tmp/man.txt && grep -q 'KavoraFreeTattvas - ' /tmp/man.txt ||
+    { cat /tmp/man.txt; echo 'FAIL: man KavoraFreeTattvas shows no manual page'; exit 1; }
+sed -n '1,12p' /tmp/man.txt
+mkdir -p -m 700 /run/kavora
+export XDG_RUNTIME_DIR=/run/kavora
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>/tmp/display >/tmp/xvfb.log 2>&1 &
+xvfb=\$!
+for _ in \$(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+[ -s /tmp/display ] || { cat /tmp/xvfb.log; echo 'FAIL: Xvfb did not start'; exit 1; }
+export DISPLAY=:\$(head -n1 /tmp/display)
+KavoraFreeTattvas >/tmp/program.log 2>&1 &
+program=\$!
+window=
+for _ in \$(seq 150); do
+    window=\$(xdotool search --onlyvisible --name '^Kavora Tattvas v$version\$' 2>/dev/null | head -n1 || true)
+    [ -n \"\$window\" ] && break
+    kill -0 \$program 2>/dev/null || break
+    sleep 0.2
+done
+[ -n \"\$window\" ] || { cat /tmp/program.log; echo 'FAIL: no window \"Kavora Tattvas v$version\"'; exit 1; }
+sleep 1
+import -window root /root/screenshot.png
+colours=\$(convert /root/screenshot.png -format %k info:)
+echo \"window \$window shown; screenshot with \$colours colours\"
+[ \"\$colours\" -ge 16 ] || { echo 'FAIL: the screenshot is next to blank'; exit 1; }
+kill \$program \$xvfb
+wait \$program \$xvfb 2>/dev/null || true
+sed 's/^/  program: /' /tmp/program.log"
+    cp "$run_root/root/screenshot.png" "$out/screenshot.png"
+    echo "screenshot: $out/screenshot.png"
+
+    step "README, From the Debian package: remove; then purge"
+    printf '%s\n' "$apt_remove_block"
+    run_in "$run_root" "files=\$(dpkg-query --listfiles kavora-tattvas)
+$(as_pasted "$apt_remove_block")
+apt-get purge kavora-tattvas
+set +x
+status=\$(dpkg-query --show --showformat='\${db:Status-Status}' kavora-tattvas 2>/dev/null || true)
+[ -z \"\$status\" ] || [ \"\$status\" = not-installed ] || { echo \"FAIL: package state after purge: \$status\"; exit 1; }
+left=\$(for f in \$files; do [ -f \"\$f\" ] && echo \"\$f\"; done || true)
+[ -z \"\$left\" ] || { echo \"FAIL: left after purging: \$left\"; exit 1; }
+echo 'removed and purged; none of its files is left'"
+
+    step "PASS: built, installed, started, screenshot taken, removed and purged"
+} 2>&1 | tee "$out/check.log"
