@@ -72,11 +72,12 @@ kavora_gzip(KavoraFreeTattvas.1)
 install(FILES ${packaging_build_dir}/KavoraFreeTattvas.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 configure_file(${packaging_source_dir}/copyright.in ${packaging_build_dir}/copyright @ONLY)
-install(FILES ${packaging_build_dir}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${KAVORA_PACKAGE_NAME})
+set(package_doc_dir ${CMAKE_INSTALL_DATADIR}/doc/${KAVORA_PACKAGE_NAME})
+install(FILES ${packaging_build_dir}/copyright DESTINATION ${package_doc_dir})
 
 # The changelog and the lintian overrides describe the Debian package, so only the package carries them:
 # CPack adds them to its staging tree (cmake/DebianPackageFiles.cmake), and cmake --install leaves them out.
-# The changelog's date is the release day at noon UTC, so the package does not change with the day it is built.
+# The changelog is dated by the release day at noon UTC, whatever day the package is built.
 execute_process(COMMAND date -u -R -d "${KAVORA_RELEASE_DATE} 12:00" OUTPUT_VARIABLE KAVORA_RELEASE_DATE_RFC2822
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file(${packaging_source_dir}/changelog.Debian.in ${packaging_build_dir}/changelog.Debian @ONLY)
@@ -109,7 +110,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${KAVORA_VENDOR_HOST}/kavora-free-tatt
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebianPackageFiles.cmake)
-set(CPACK_KAVORA_DOC_DIR "share/doc/${KAVORA_PACKAGE_NAME}")
+set(CPACK_KAVORA_DOC_DIR ${package_doc_dir})
 set(CPACK_KAVORA_CHANGELOG ${packaging_build_dir}/changelog.Debian.gz)
 set(CPACK_KAVORA_LINTIAN_OVERRIDES ${packaging_source_dir}/lintian-overrides)
 set(CPACK_KAVORA_PROGRAM "${CMAKE_INSTALL_BINDIR}/KavoraFreeTattvas")

@@ -165,7 +165,7 @@ dpkg-query --listfiles kavora-tattvas | while read -r f; do [ -d \"\$f\" ] || ec
     # The tools for looking come after the package, so they cannot stand in for a missing dependency.
     run_in "$run_root" "apt-get install --no-install-recommends man-db xvfb xauth xdotool imagemagick >/dev/null
 MANPAGER=cat MANWIDTH=80 man KavoraFreeTattvas > /tmp/man.txt
-grep -q '^NAME' /tmp/man.txt && grep -q 'KavoraFreeTattvas - ' /tmp/man.txt ||
+grep -q '^NAME' /tmp/man.txt && grep -q 'KavoraFreeTattvas *- ' /tmp/man.txt ||
     { cat /tmp/man.txt; echo 'FAIL: man KavoraFreeTattvas shows no manual page'; exit 1; }
 sed -n '1,12p' /tmp/man.txt
 mkdir -p -m 700 /run/kavora
