@@ -9,7 +9,7 @@
 #      README's block and purges it, leaving none of its files.
 # The package, the screenshot and a log end up in the output folder (default build-chroot/).
 #
-# Usage (as root, on Debian with mmdebstrap; takes about fifteen minutes on two cores):
+# Usage (as root, on Debian with mmdebstrap; takes about ten minutes on two cores):
 #   scripts/check-package-in-chroot.sh [--readme FILE] [--out DIR] [--keep]
 # Environment: KAVORA_MIRROR (default http://deb.debian.org), TMPDIR (where the chroots are made).
 set -euo pipefail
