@@ -9,7 +9,7 @@
 #      README's block and purges it, leaving none of its files.
 # The package, the screenshot and a log end up in the output folder (default build-chroot/).
 #
-# Usage (as root, on Debian with mmdebstrap; takes about fifteen minutes on two cores):
+# Usage (as root, on Debian with mmdebstrap; takes about ten minutes on two cores):
 #   scripts/check-package-in-chroot.sh [--readme FILE] [--out DIR] [--keep]
 # Environment: KAVORA_MIRROR (default http://deb.debian.org), TMPDIR (where the chroots are made).
 set -euo pipefail
@@ -198,9 +198,11 @@ sed 's/^/  program: /' /tmp/program.log"
 
     step "README, From the Debian package: remove; then purge"
     printf '%s\n' "$apt_remove_block"
+    # apt knows a package installed from a file only while it is installed, so dpkg purges what the
+    # removal may have left (configuration files, which this package has none of).
     run_in "$run_root" "files=\$(dpkg-query --listfiles kavora-tattvas)
 $(as_pasted "$apt_remove_block")
-apt-get purge kavora-tattvas
+dpkg --purge kavora-tattvas
 set +x
 status=\$(dpkg-query --show --showformat='\${db:Status-Status}' kavora-tattvas 2>/dev/null || true)
 [ -z \"\$status\" ] || [ \"\$status\" = not-installed ] || { echo \"FAIL: package state after purge: \$status\"; exit 1; }
