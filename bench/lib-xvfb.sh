@@ -102,6 +102,27 @@ xvfb_stop() {
     XVFB_PID=
 }
 
+# bench_cleanup_on_exit NAME [GRACE]: at exit, stop what the script started (PROG_PID given GRACE
+# seconds, default 2, then WATCH_PID, WM_PID, Xvfb), close WFD and remove MW_TMP. Ctrl-C says
+# "NAME: interrupted".
+PROG_PID= WM_PID= WATCH_PID= WFD=
+bench_cleanup_on_exit() {
+    BENCH_NAME=$1 BENCH_GRACE=${2:-2}
+    trap bench_cleanup EXIT
+    trap 'echo "$BENCH_NAME: interrupted" >&2; exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
+}
+bench_cleanup() {
+    trap - EXIT INT TERM HUP
+    [[ -n $PROG_PID ]] && stop_child "$PROG_PID" "$BENCH_GRACE" group
+    [[ -n $WATCH_PID ]] && stop_child "$WATCH_PID" 1
+    [[ -n $WM_PID ]] && stop_child "$WM_PID" 2
+    xvfb_stop
+    [[ -n $WFD ]] && exec {WFD}>&-
+    [[ -n ${MW_TMP:-} ]] && rm -rf "$MW_TMP"
+}
+
 # cpu_ticks PID: utime+stime of the whole process (all threads) from
 # /proc/PID/stat, in clock ticks (1/100 s).
 cpu_ticks() {

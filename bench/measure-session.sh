@@ -66,20 +66,7 @@ MW_TMP=$(mktemp -d /tmp/measure-session.XXXXXX) || die "mktemp failed"
 # shellcheck source=lib-xvfb.sh
 source "$HERE/lib-xvfb.sh"
 
-PROG_PID= WM_PID= WATCH_PID= WFD=
-cleanup() {
-    trap - EXIT INT TERM HUP
-    [[ -n $PROG_PID ]] && stop_child "$PROG_PID" 2 group
-    [[ -n $WATCH_PID ]] && stop_child "$WATCH_PID" 1
-    [[ -n $WM_PID ]] && stop_child "$WM_PID" 2
-    xvfb_stop
-    [[ -n $WFD ]] && exec {WFD}>&-
-    rm -rf "$MW_TMP"
-}
-trap cleanup EXIT
-trap 'echo "measure-session: interrupted" >&2; exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+bench_cleanup_on_exit measure-session
 
 bench_tools xwatch session-watch || exit 2
 xvfb_start "$FIRST_DISPLAY" 1024x768x24 || exit 1

@@ -85,19 +85,7 @@ MW_TMP=$(mktemp -d /tmp/measure-start.XXXXXX) || die "mktemp failed"
 # shellcheck source=lib-xvfb.sh
 source "$HERE/lib-xvfb.sh"
 
-PROG_PID= WATCH_PID= WFD=
-cleanup() {
-    trap - EXIT INT TERM HUP
-    [[ -n $PROG_PID ]] && stop_child "$PROG_PID" 2 group
-    [[ -n $WATCH_PID ]] && stop_child "$WATCH_PID" 1
-    xvfb_stop
-    [[ -n $WFD ]] && exec {WFD}>&-
-    rm -rf "$MW_TMP"
-}
-trap cleanup EXIT
-trap 'echo "measure-start: interrupted" >&2; exit 130' INT
-trap 'exit 143' TERM
-trap 'exit 129' HUP
+bench_cleanup_on_exit measure-start
 
 bench_tools xwatch floor || exit 2
 [[ -z $CMD_B || -x ${ARGV_B[0]} ]] || command -v "${ARGV_B[0]}" >/dev/null || die "no floor ${ARGV_B[0]}"

@@ -30,17 +30,7 @@ done
 MW_TMP=$(mktemp -d /tmp/profile-start.XXXXXX) || die "mktemp failed"
 # shellcheck source=lib-xvfb.sh
 source "$HERE/lib-xvfb.sh"
-PROG_PID= WATCH_PID=
-cleanup() {
-    trap - EXIT INT TERM HUP
-    [[ -n $PROG_PID ]] && stop_child "$PROG_PID" 5 group
-    [[ -n $WATCH_PID ]] && stop_child "$WATCH_PID" 1
-    xvfb_stop
-    rm -rf "$MW_TMP"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+bench_cleanup_on_exit profile-start 5
 
 bench_tools xwatch || exit 2
 xvfb_start 97 1024x768x24 || exit 1

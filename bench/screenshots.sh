@@ -117,20 +117,7 @@ shoot() {
     MW_TMP=$(mktemp -d /tmp/screenshots.XXXXXX) || die "mktemp failed"
     # shellcheck source=lib-xvfb.sh
     source "$HERE/lib-xvfb.sh"
-    PROG_PID= WM_PID= WATCH_PID= WFD=
-    cleanup() {
-        trap - EXIT INT TERM HUP
-        [[ -n $PROG_PID ]] && stop_child "$PROG_PID" 2 group
-        [[ -n $WATCH_PID ]] && stop_child "$WATCH_PID" 1
-        [[ -n $WM_PID ]] && stop_child "$WM_PID" 2
-        xvfb_stop
-        [[ -n $WFD ]] && exec {WFD}>&-
-        rm -rf "$MW_TMP"
-    }
-    trap cleanup EXIT
-    trap 'echo "screenshots: interrupted" >&2; exit 130' INT
-    trap 'exit 143' TERM
-    trap 'exit 129' HUP
+    bench_cleanup_on_exit screenshots
 
     bench_tools xwatch || exit 2
     xvfb_start "$FIRST_DISPLAY" 1024x768x24 || exit 1

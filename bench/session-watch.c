@@ -40,6 +40,8 @@
 #include <sys/select.h>
 #include <time.h>
 
+#include "xwindow.h"
+
 #define MAXW 4096
 #define SETTLE_MS 15
 
@@ -56,7 +58,6 @@ struct tracked {
 
 static struct tracked known[MAXW];
 static int nknown;
-static Atom a_net_wm_name, a_utf8;
 static int damage_event, damage_error;
 static const char *pid_text;
 
@@ -140,34 +141,6 @@ static void program_cpu(unsigned long long *ns, unsigned long long *switches)
         *ns += threads[i].ns;
         *switches += threads[i].sw;
     }
-}
-
-static int title_is(Display *d, Window w, const char *title)
-{
-    Atom type;
-    int fmt, hit = 0;
-    unsigned long n, after;
-    unsigned char *p = NULL;
-    size_t len = strlen(title);
-    if (XGetWindowProperty(d, w, a_net_wm_name, 0, 4096, False, a_utf8, &type, &fmt, &n, &after, &p) == Success && p) {
-        hit = fmt == 8 && len == n && memcmp(p, title, n) == 0;
-        XFree(p);
-        if (hit)
-            return 1;
-    }
-    p = NULL;
-    if (XGetWindowProperty(d, w, XA_WM_NAME, 0, 4096, False, AnyPropertyType, &type, &fmt, &n, &after, &p) == Success &&
-        p) {
-        hit = fmt == 8 && len == n && memcmp(p, title, n) == 0;
-        XFree(p);
-    }
-    return hit;
-}
-
-static int viewable(Display *d, Window w)
-{
-    XWindowAttributes wa;
-    return XGetWindowAttributes(d, w, &wa) && wa.map_state == IsViewable;
 }
 
 static struct tracked *find(Window w)
@@ -267,8 +240,7 @@ int main(int argc, char **argv)
         return 2;
     }
     XSetErrorHandler(swallow);
-    a_net_wm_name = XInternAtom(d, "_NET_WM_NAME", False);
-    a_utf8 = XInternAtom(d, "UTF8_STRING", False);
+    xwindow_init(d);
     Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);

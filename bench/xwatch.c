@@ -30,10 +30,11 @@
 #include <sys/select.h>
 #include <time.h>
 
+#include "xwindow.h"
+
 #define MAXW 4096
 static Window known[MAXW];
 static int nknown;
-static Atom a_net_wm_name, a_utf8;
 static int swallow(Display *d, XErrorEvent *e)
 {
     (void)d;
@@ -46,35 +47,6 @@ static double mono(void)
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-static int title_is(Display *d, Window w, const char *title)
-{
-    Atom type;
-    int fmt, hit = 0;
-    unsigned long n, after;
-    unsigned char *p = NULL;
-    if (XGetWindowProperty(d, w, a_net_wm_name, 0, 4096, False, a_utf8, &type, &fmt, &n, &after, &p) == Success && p) {
-        hit = (fmt == 8 && strlen(title) == n && memcmp(p, title, n) == 0);
-        XFree(p);
-        if (hit)
-            return 1;
-    }
-    p = NULL;
-    if (XGetWindowProperty(d, w, XA_WM_NAME, 0, 4096, False, AnyPropertyType, &type, &fmt, &n, &after, &p) == Success &&
-        p) {
-        hit = (fmt == 8 && strlen(title) == n && memcmp(p, title, n) == 0);
-        XFree(p);
-    }
-    return hit;
-}
-
-static int viewable(Display *d, Window w)
-{
-    XWindowAttributes wa;
-    if (!XGetWindowAttributes(d, w, &wa))
-        return 0;
-    return wa.map_state == IsViewable;
 }
 
 static void watch(Display *d, Window w)
@@ -110,8 +82,7 @@ int main(int argc, char **argv)
         return 2;
     }
     XSetErrorHandler(swallow); /* windows may vanish between event and query */
-    a_net_wm_name = XInternAtom(d, "_NET_WM_NAME", False);
-    a_utf8 = XInternAtom(d, "UTF8_STRING", False);
+    xwindow_init(d);
     Window root = DefaultRootWindow(d);
     XSelectInput(d, root, SubstructureNotifyMask);
     XSync(d, False);

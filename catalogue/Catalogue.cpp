@@ -1,5 +1,7 @@
 #include "catalogue/Catalogue.h"
 
+#include "resources/symbols/SymbolNames.h"
+
 namespace kavora::catalogue {
 
 namespace {
@@ -7,37 +9,38 @@ namespace {
 // Trailing blanks in "Earth ", "Yellow square " and "Moving " belong to the texts.
 constexpr std::array<TattwaEntry, 5> tattwaTable{{
     {"Akasha", "Spirit", "black vesica piscis / black egg", "Oval", "Nuclear Energy", "Indigo, Black", "Bitter",
-     "All-pervading", "HAM", 1, "akasha.gif"},
+     "All-pervading", "HAM", 1, symbols::tattvaSymbolName(0)},
     {"Tejas", "Fire", "Red Equilateral triangle", "Equilateral Triangle", "Thermal Energy", "Red", "Hot Taste", "Hot",
-     "RAM", 2, "tejas.gif"},
-    {"Vayu", "Air", "Blue circle", "Circle", "Electrical Energy", "Sky Blue", "Acid", "Moving ", "PAM", 3, "vayu.gif"},
+     "RAM", 2, symbols::tattvaSymbolName(1)},
+    {"Vayu", "Air", "Blue circle", "Circle", "Electrical Energy", "Sky Blue", "Acid", "Moving ", "PAM", 3,
+     symbols::tattvaSymbolName(2)},
     {"Apas", "Water", "Alternate purple half circle / silver crescent", "Crescent", "Chemical Energy", "Silver",
-     "Astringent", "Cold", "VAM", 4, "apas.gif"},
+     "Astringent", "Cold", "VAM", 4, symbols::tattvaSymbolName(3)},
     {"Prithivi", "Earth ", "Yellow square ", "Square", "Mechanical Energy", "Yellow", "Sweet", "Bulky", "LAM", 5,
-     "prithivi.gif"},
+     symbols::tattvaSymbolName(4)},
 }};
 
 constexpr std::array<SubTattwaEntry, 20> subTattwaTable{{
-    {0, 0, "Tejas in Akasha", "tejasinakasha"},
-    {0, 1, "Vayu in Akasha", "vayuinakasha"},
-    {0, 2, "Apas in Akasha", "apasinakasha"},
-    {0, 3, "Prithivi in Akasha", "prithiviinakasha"},
-    {1, 0, "Akasha in Tejas", "akashaintejas"},
-    {1, 1, "Vayu in Tejas", "vayuintejas"},
-    {1, 2, "Apas in Tejas", "apasintejas"},
-    {1, 3, "Prithivi in Tejas", "prithiviintejas"},
-    {2, 0, "Akasha in Vayu", "akashainvayu"},
-    {2, 1, "Tejas in Vayu", "tejasinvayu"},
-    {2, 2, "Apas in Vayu", "apasinvayu"},
-    {2, 3, "Prithivi in Vayu", "prithiviinvayu"},
-    {3, 0, "Akasha in Apas", "akashainapas"},
-    {3, 1, "Tejas in Apas", "tejasinapas"},
-    {3, 2, "Vayu in Apas", "vayuinapas"},
-    {3, 3, "Prithivi in Apas", "prithiviinapas"},
-    {4, 0, "Akasha in Prithivi", "akashainprithivi"},
-    {4, 1, "Tejas in Prithivi", "tejasinprithivi"},
-    {4, 2, "Vayu in Prithivi", "vayuinprithivi"},
-    {4, 3, "Apas in Prithivi", "apasinprithivi"},
+    {0, 0, "Tejas in Akasha", symbols::subTattvaSymbolName(0, 0)},
+    {0, 1, "Vayu in Akasha", symbols::subTattvaSymbolName(0, 1)},
+    {0, 2, "Apas in Akasha", symbols::subTattvaSymbolName(0, 2)},
+    {0, 3, "Prithivi in Akasha", symbols::subTattvaSymbolName(0, 3)},
+    {1, 0, "Akasha in Tejas", symbols::subTattvaSymbolName(1, 0)},
+    {1, 1, "Vayu in Tejas", symbols::subTattvaSymbolName(1, 1)},
+    {1, 2, "Apas in Tejas", symbols::subTattvaSymbolName(1, 2)},
+    {1, 3, "Prithivi in Tejas", symbols::subTattvaSymbolName(1, 3)},
+    {2, 0, "Akasha in Vayu", symbols::subTattvaSymbolName(2, 0)},
+    {2, 1, "Tejas in Vayu", symbols::subTattvaSymbolName(2, 1)},
+    {2, 2, "Apas in Vayu", symbols::subTattvaSymbolName(2, 2)},
+    {2, 3, "Prithivi in Vayu", symbols::subTattvaSymbolName(2, 3)},
+    {3, 0, "Akasha in Apas", symbols::subTattvaSymbolName(3, 0)},
+    {3, 1, "Tejas in Apas", symbols::subTattvaSymbolName(3, 1)},
+    {3, 2, "Vayu in Apas", symbols::subTattvaSymbolName(3, 2)},
+    {3, 3, "Prithivi in Apas", symbols::subTattvaSymbolName(3, 3)},
+    {4, 0, "Akasha in Prithivi", symbols::subTattvaSymbolName(4, 0)},
+    {4, 1, "Tejas in Prithivi", symbols::subTattvaSymbolName(4, 1)},
+    {4, 2, "Vayu in Prithivi", symbols::subTattvaSymbolName(4, 2)},
+    {4, 3, "Apas in Prithivi", symbols::subTattvaSymbolName(4, 3)},
 }};
 
 constexpr std::array<DurationEntry, 3> durationTable{{{"10 sec", 10}, {"20 sec", 20}, {"30 sec", 30}}};
@@ -72,11 +75,21 @@ QStringList subTattwaNames(int tattwaIndex)
     return names;
 }
 
+QString symbolKey(const TattwaEntry &tattwa)
+{
+    return QString::fromLatin1(tattwa.symbolName) + QStringLiteral(".gif");
+}
+
+QString imageKey(const SubTattwaEntry &subTattwa)
+{
+    return QString::fromLatin1(subTattwa.imageKey);
+}
+
 QString imageKeyForRow(int row, const QString &listText)
 {
     for (const SubTattwaEntry &s : subTattwaTable) {
         if (s.row == row && listText == QLatin1String(s.displayName))
-            return QString::fromLatin1(s.imageKey);
+            return imageKey(s);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <array>
+#include <string_view>
 
 namespace kavora {
 
@@ -18,8 +19,8 @@ struct TattwaEntry {
     const char *taste;
     const char *principle;
     const char *chant;
-    int symbolPosition; // 1-based entry of IMGTattwa
-    const char *symbolKey;
+    int symbolPosition;          // 1-based entry of IMGTattwa
+    std::string_view symbolName; // its picture; symbolKey() gives the key
 };
 
 // One sub-tattva: an inner tattva drawn inside the outer one.
@@ -27,7 +28,7 @@ struct SubTattwaEntry {
     int outer; // tattva index 0..4
     int row;   // 0..3 in the sub-tattva list
     const char *displayName;
-    const char *imageKey;
+    std::string_view imageKey;
 };
 
 struct DurationEntry {
@@ -43,6 +44,10 @@ const std::array<TattwaEntry, 5> &tattwas();
 const std::array<SubTattwaEntry, 20> &subTattwas();
 
 QStringList tattwaNames();
+// The key of a tattva's picture in IMGTattwa ("akasha.gif").
+QString symbolKey(const TattwaEntry &tattwa);
+// The key of a sub-tattva's picture in IMGSubTattwa ("tejasinakasha").
+QString imageKey(const SubTattwaEntry &subTattwa);
 // The four display names of a tattva's rows, or none for an index outside 0..4.
 QStringList subTattwaNames(int tattwaIndex);
 // The image key of row `row` when `listText` is one of the names that can stand in that row; else empty.

@@ -54,13 +54,6 @@ QPixmap ImageList::image(int position) const
     return pictureOf(entries[position - 1]);
 }
 
-QString ImageList::key(int position) const
-{
-    if (position < 1 || position > count())
-        return {};
-    return entries[position - 1].key;
-}
-
 QPixmap ImageList::find(const QString &key) const
 {
     const Entry *found = nullptr;
@@ -75,7 +68,7 @@ ImageList ImageList::tattwaSymbols()
 {
     ImageList list;
     for (const TattwaEntry &t : catalogue::tattwas()) {
-        const QString key = QString::fromLatin1(t.symbolKey);
+        const QString key = catalogue::symbolKey(t);
         list.addBuiltIn(key, key);
     }
     return list;
@@ -85,7 +78,7 @@ ImageList ImageList::subTattwaSymbols()
 {
     ImageList list;
     for (const SubTattwaEntry &s : catalogue::subTattwas()) {
-        const QString key = QString::fromLatin1(s.imageKey);
+        const QString key = catalogue::imageKey(s);
         list.addBuiltIn(key, key + QStringLiteral(".gif"));
     }
     return list;

@@ -15,7 +15,6 @@ public:
     int count() const { return int(entries.size()); }
     // The picture at a position 1..count, or a null picture.
     QPixmap image(int position) const;
-    QString key(int position) const;
     // Walks every entry and takes each whose key matches exactly, with case; the keys are unique,
     // so that is one picture at most. Null when none matches.
     QPixmap find(const QString &key) const;

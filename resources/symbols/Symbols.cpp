@@ -1,39 +1,17 @@
 #include "resources/symbols/Symbols.h"
 
+#include "resources/symbols/SymbolNames.h"
+
 #include <QFile>
 
 namespace kavora::resources {
 
 QStringList symbolFileNames()
 {
-    // The image keys: tattva pictures first, then sub-tattva pictures grouped by outer tattva.
-    return {
-        QStringLiteral("akasha.gif"),
-        QStringLiteral("tejas.gif"),
-        QStringLiteral("vayu.gif"),
-        QStringLiteral("apas.gif"),
-        QStringLiteral("prithivi.gif"),
-        QStringLiteral("tejasinakasha.gif"),
-        QStringLiteral("vayuinakasha.gif"),
-        QStringLiteral("apasinakasha.gif"),
-        QStringLiteral("prithiviinakasha.gif"),
-        QStringLiteral("akashaintejas.gif"),
-        QStringLiteral("vayuintejas.gif"),
-        QStringLiteral("apasintejas.gif"),
-        QStringLiteral("prithiviintejas.gif"),
-        QStringLiteral("akashainvayu.gif"),
-        QStringLiteral("tejasinvayu.gif"),
-        QStringLiteral("apasinvayu.gif"),
-        QStringLiteral("prithiviinvayu.gif"),
-        QStringLiteral("akashainapas.gif"),
-        QStringLiteral("tejasinapas.gif"),
-        QStringLiteral("vayuinapas.gif"),
-        QStringLiteral("prithiviinapas.gif"),
-        QStringLiteral("akashainprithivi.gif"),
-        QStringLiteral("tejasinprithivi.gif"),
-        QStringLiteral("vayuinprithivi.gif"),
-        QStringLiteral("apasinprithivi.gif"),
-    };
+    QStringList names;
+    for (std::string_view name : symbols::kSymbolNames)
+        names << QString::fromLatin1(name) + QStringLiteral(".gif");
+    return names;
 }
 
 namespace {

@@ -56,7 +56,7 @@ private Q_SLOTS:
         QFETCH(int, symbol);
         const TattwaEntry &t = catalogue::tattwas()[index];
         const QStringList actual{t.name,   t.englishName, t.representation, t.shape, t.energyType,
-                                 t.colour, t.taste,       t.principle,      t.chant, t.symbolKey};
+                                 t.colour, t.taste,       t.principle,      t.chant, catalogue::symbolKey(t)};
         QCOMPARE(actual, texts);
         QCOMPARE(t.symbolPosition, symbol);
         QCOMPARE(catalogue::tattwaByName(texts[0]), &t);

@@ -24,12 +24,13 @@ private Q_SLOTS:
         const ImageList list = tattvas ? ImageList::tattwaSymbols() : ImageList::subTattwaSymbols();
         QCOMPARE(list.count(), tattvas ? 5 : 20);
         for (int position = 1; position <= list.count(); ++position) {
-            const QString key = list.key(position);
+            // Tattva keys are file names; sub-tattva keys drop the ".gif".
+            const QString file = resources::symbolFileNames()[tattvas ? position - 1 : 4 + position];
+            const QString key = tattvas ? file : file.chopped(4);
             const QPixmap picture = list.image(position);
             QCOMPARE(picture.devicePixelRatio(), 2.0);
             QCOMPARE(picture.deviceIndependentSize(), QSizeF(120, 120));
             QCOMPARE(picture.size(), QSize(240, 240));
-            const QString file = key.endsWith(QLatin1String(".gif")) ? key : key + QStringLiteral(".gif");
             const QImage image = picture.toImage();
             QImage doubled = QImage::fromData(resources::symbolFileAt2x(file), "PNG").convertToFormat(image.format());
             doubled.setDevicePixelRatio(2);

@@ -31,13 +31,13 @@ private Q_SLOTS:
         QCOMPARE(list.count(), keys.size());
         for (int position = 1; position <= list.count(); ++position) {
             const QString key = keys[position - 1];
-            QCOMPARE(list.key(position), key);
             const QPixmap picture = list.image(position);
             QCOMPARE(picture.size(), QSize(120, 120));
             // The picture is the built-in file of that key, decoded.
             const QString file = key.endsWith(QLatin1String(".gif")) ? key : key + QStringLiteral(".gif");
             QCOMPARE(picture.toImage(),
                      QImage::fromData(resources::symbolFile(file), "GIF").convertToFormat(picture.toImage().format()));
+            // Found by its key at this position: the 25 pictures all differ.
             QCOMPARE(list.find(key).toImage(), picture.toImage());
         }
     }
@@ -58,7 +58,6 @@ private Q_SLOTS:
         const ImageList tattvas = ImageList::tattwaSymbols();
         QVERIFY(tattvas.image(0).isNull());
         QVERIFY(tattvas.image(6).isNull());
-        QVERIFY(tattvas.key(0).isEmpty());
     }
 
     void find_takesTheLastOfEqualKeys()

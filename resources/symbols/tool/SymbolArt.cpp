@@ -1,5 +1,7 @@
 #include "SymbolArt.h"
 
+#include "resources/symbols/SymbolNames.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -314,53 +316,64 @@ const std::vector<Symbol> &symbolTable()
     using T = Tattva;
     // Crescent discs (keep, cut) as found by `kavora_symbol_tool --fit-crescents`: round discs whose
     // crescent has exactly the tabled solid extents. Change an extent, rerun it, paste its output.
+    // The rows follow kSymbolNames, which names them.
+    struct Figures {
+        Figure outer;
+        std::optional<Figure> inner;
+    };
     static const std::vector<Symbol> symbols = [] {
-        std::vector<Symbol> v{
-            {"akasha.gif", ellipse(T::Akasha, {28, 90, 11, 105}), std::nullopt},
-            {"tejas.gif", triangle({23, 99, 22, 98}, 61), std::nullopt},
-            {"vayu.gif", ellipse(T::Vayu, {23, 100, 21, 98}), std::nullopt},
-            {"apas.gif",
-             crescent({14, 107, 38, 74}, {{61.293, 25.121, 49.942, 49.942}, {62.023, -13.636, 69.204, 69.204}}),
+        const std::vector<Figures> rows{
+            // The five tattvas.
+            {ellipse(T::Akasha, {28, 90, 11, 105}), std::nullopt},
+            {triangle({23, 99, 22, 98}, 61), std::nullopt},
+            {ellipse(T::Vayu, {23, 100, 21, 98}), std::nullopt},
+            {crescent({14, 107, 38, 74}, {{61.293, 25.121, 49.942, 49.942}, {62.023, -13.636, 69.204, 69.204}}),
              std::nullopt},
-            {"prithivi.gif", square({21, 98, 21, 98}), std::nullopt},
+            {square({21, 98, 21, 98}), std::nullopt},
 
-            {"tejasinakasha.gif", ellipse(T::Akasha, {28, 89, 11, 105}), triangle({42, 78, 40, 77}, 60)},
-            {"vayuinakasha.gif", ellipse(T::Akasha, {27, 89, 11, 105}), ellipse(T::Vayu, {39, 77, 38, 75})},
-            {"apasinakasha.gif", ellipse(T::Akasha, {28, 89, 11, 105}),
+            // Sub-tattvas in Akasha.
+            {ellipse(T::Akasha, {28, 89, 11, 105}), triangle({42, 78, 40, 77}, 60)},
+            {ellipse(T::Akasha, {27, 89, 11, 105}), ellipse(T::Vayu, {39, 77, 38, 75})},
+            {ellipse(T::Akasha, {28, 89, 11, 105}),
              crescent({39, 83, 53, 69}, {{61.683, 46.153, 24.037, 24.037}, {61.986, 27.578, 33.136, 33.136}})},
-            {"prithiviinakasha.gif", ellipse(T::Akasha, {28, 90, 11, 105}), square({45, 70, 43, 69})},
+            {ellipse(T::Akasha, {28, 90, 11, 105}), square({45, 70, 43, 69})},
 
-            {"akashaintejas.gif", triangle({25, 100, 22, 99}, 63), ellipse(T::Akasha, {48, 78, 49, 96})},
-            {"vayuintejas.gif", triangle({21, 98, 22, 99}, 60), ellipse(T::Vayu, {42, 79, 58, 96})},
-            {"apasintejas.gif", triangle({25, 101, 22, 99}, 63),
+            // Sub-tattvas in Tejas.
+            {triangle({25, 100, 22, 99}, 63), ellipse(T::Akasha, {48, 78, 49, 96})},
+            {triangle({21, 98, 22, 99}, 60), ellipse(T::Vayu, {42, 79, 58, 96})},
+            {triangle({25, 101, 22, 99}, 63),
              crescent({42, 86, 79, 95}, {{64.683, 72.153, 24.037, 24.037}, {64.986, 53.578, 33.136, 33.136}})},
-            {"prithiviintejas.gif", triangle({25, 101, 22, 99}, 63), square({52, 77, 68, 94})},
+            {triangle({25, 101, 22, 99}, 63), square({52, 77, 68, 94})},
 
-            {"akashainvayu.gif", ellipse(T::Vayu, {21, 99, 21, 99}), ellipse(T::Akasha, {45, 75, 35, 81})},
-            {"tejasinvayu.gif", ellipse(T::Vayu, {25, 101, 21, 98}), triangle({45, 81, 36, 72}, 63)},
-            {"apasinvayu.gif", ellipse(T::Vayu, {22, 99, 21, 98}),
+            // Sub-tattvas in Vayu.
+            {ellipse(T::Vayu, {21, 99, 21, 99}), ellipse(T::Akasha, {45, 75, 35, 81})},
+            {ellipse(T::Vayu, {25, 101, 21, 98}), triangle({45, 81, 36, 72}, 63)},
+            {ellipse(T::Vayu, {22, 99, 21, 98}),
              crescent({39, 84, 53, 69}, {{62.041, 45.626, 24.546, 24.546}, {62.470, 26.659, 33.901, 33.901}})},
-            {"prithiviinvayu.gif", ellipse(T::Vayu, {24, 102, 21, 98}), square({52, 77, 48, 73})},
+            {ellipse(T::Vayu, {24, 102, 21, 98}), square({52, 77, 48, 73})},
 
-            {"akashainapas.gif",
-             crescent({15, 107, 38, 74}, {{61.774, 25.784, 49.279, 49.279}, {62.512, -12.664, 68.465, 68.465}}),
+            // Sub-tattvas in Apas.
+            {crescent({15, 107, 38, 74}, {{61.774, 25.784, 49.279, 49.279}, {62.512, -12.664, 68.465, 68.465}}),
              ellipse(T::Akasha, {58, 66, 60, 73})},
-            {"tejasinapas.gif",
-             crescent({14, 108, 37, 74}, {{61.885, 24.629, 50.412, 50.412}, {62.606, -14.478, 70.076, 70.076}}),
+            {crescent({14, 108, 37, 74}, {{61.885, 24.629, 50.412, 50.412}, {62.606, -14.478, 70.076, 70.076}}),
              triangle({55, 65, 61, 71}, 60)},
-            {"vayuinapas.gif",
-             crescent({12, 105, 38, 73}, {{59.252, 24.192, 49.945, 49.945}, {59.785, -14.426, 69.554, 69.554}}),
+            {crescent({12, 105, 38, 73}, {{59.252, 24.192, 49.945, 49.945}, {59.785, -14.426, 69.554, 69.554}}),
              ellipse(T::Vayu, {52, 66, 58, 72})},
-            {"prithiviinapas.gif",
-             crescent({15, 107, 38, 73}, {{61.720, 24.672, 49.365, 49.365}, {62.394, -13.580, 68.670, 68.670}}),
+            {crescent({15, 107, 38, 73}, {{61.720, 24.672, 49.365, 49.365}, {62.394, -13.580, 68.670, 68.670}}),
              square({55, 67, 58, 70})},
 
-            {"akashainprithivi.gif", square({21, 98, 21, 98}), ellipse(T::Akasha, {44, 74, 34, 80})},
-            {"tejasinprithivi.gif", square({21, 98, 21, 98}), triangle({42, 78, 40, 77}, 60)},
-            {"vayuinprithivi.gif", square({21, 98, 21, 99}), ellipse(T::Vayu, {42, 79, 43, 80})},
-            {"apasinprithivi.gif", square({21, 98, 22, 99}),
+            // Sub-tattvas in Prithivi.
+            {square({21, 98, 21, 98}), ellipse(T::Akasha, {44, 74, 34, 80})},
+            {square({21, 98, 21, 98}), triangle({42, 78, 40, 77}, 60)},
+            {square({21, 98, 21, 99}), ellipse(T::Vayu, {42, 79, 43, 80})},
+            {square({21, 98, 22, 99}),
              crescent({38, 83, 53, 69}, {{61.041, 45.626, 24.546, 24.546}, {61.470, 26.659, 33.901, 33.901}})},
         };
+        if (rows.size() != kSymbolNames.size())
+            throw std::logic_error("the symbol table and kSymbolNames differ in length");
+        std::vector<Symbol> v;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            v.push_back({std::string(kSymbolNames[i]) + ".gif", rows[i].outer, rows[i].inner});
         Figure &apas = v[3].outer;
         apas.leftTipY = 38;
         apas.rightTipY = 39;

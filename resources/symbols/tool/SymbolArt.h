@@ -66,7 +66,7 @@ struct Figure {
 };
 
 struct Symbol {
-    std::string fileName;
+    std::string fileName; // its name in kSymbolNames, with ".gif"
     Figure outer;
     std::optional<Figure> inner;
 };
