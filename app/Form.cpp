@@ -1,6 +1,7 @@
 #include "app/Form.h"
 
 #include "app/Forms.h"
+#include "resources/pictures/Pictures.h"
 #include "windows/ControlTable.h"
 
 #include <QCloseEvent>
@@ -38,6 +39,9 @@ void Form::showEvent(QShowEvent *event)
         shownBefore = true;
         if (centreOnFirstShow)
             layout::centreOnScreen(this);
+        // The window exists now but is not on screen yet. Given before it existed, the icon would
+        // be sent to the window manager twice, all eight sizes each time, slowing the start.
+        setWindowIcon(resources::windowIcon());
     }
     QMainWindow::showEvent(event);
 }

@@ -5,7 +5,6 @@
 #include "core/AppIdentity.h"
 #include "core/SettingsStore.h"
 #include "core/services/QtServices.h"
-#include "resources/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,7 +68,6 @@ int main(int argc, char *argv[])
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program ends through EndApplication only; hiding the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(kavora::resources::windowIcon());
     // Ties the windows to the installed desktop entry (and its icon) on Wayland.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kavora::deployment::appId));
 

@@ -44,9 +44,9 @@ set(icon_stamp ${desktop_build_dir}/icons-${KAVORA_APP_ID}.stamp)
 add_custom_command(
     OUTPUT ${icon_stamp}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${icon_theme_dir}
-    COMMAND kavora_icon_theme_pngs ${icon_theme_dir} ${KAVORA_APP_ID}
+    COMMAND kavora_icon_tool theme ${icon_theme_dir} ${KAVORA_APP_ID}
     COMMAND ${CMAKE_COMMAND} -E touch ${icon_stamp}
-    DEPENDS kavora_icon_theme_pngs
+    DEPENDS kavora_icon_tool
     COMMENT "Drawing the theme icons"
     VERBATIM)
 add_custom_target(kavora_theme_icons ALL DEPENDS ${icon_stamp})

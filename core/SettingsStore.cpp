@@ -60,8 +60,12 @@ void removeLeftoverCopies(const QString &path)
     const QFileInfo target(path);
     QDir dir = target.absoluteDir();
     const QString prefix = target.fileName() + QLatin1Char('.');
-    const QStringList candidates = dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden);
-    for (const QString &name : candidates) {
+    // Names are matched by hand: a name filter would compile a regular expression, whose library
+    // alone weighs half a megabyte in memory.
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : names) {
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
         const QStringView suffix = QStringView(name).mid(prefix.size());
         const bool letters = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
             return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));

@@ -7,7 +7,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QHash>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -32,11 +34,33 @@ QRect pixels(int left, int top, int width, int height)
     return QRect(px(left), px(top), px(width), px(height));
 }
 
+namespace {
+
+// The faces to try for a design face, best first: Verdana where installed; otherwise DejaVu Sans,
+// which has nearly the same metrics. Where one of them is installed, that one alone: a missing
+// first face sends every font look-up through fontconfig's substitution list, and with the few
+// fonts a window uses that was a tenth of its start-up. Where none is, the desktop chooses.
+QStringList installedFaces(const char *face)
+{
+    static QHash<QByteArray, QStringList> known;
+    const QByteArray key(face);
+    const auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    QStringList faces{QString::fromLatin1(face), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+    const auto installed = std::ranges::find_if(faces, [](const QString &f) { return QFontDatabase::hasFamily(f); });
+    if (installed != faces.end())
+        faces = QStringList{*installed};
+    known.insert(key, faces);
+    return faces;
+}
+
+} // namespace
+
 QFont font(const FontDesign &design)
 {
     QFont f;
-    // Verdana where installed; otherwise DejaVu Sans, which has nearly the same metrics.
-    f.setFamilies({QString::fromLatin1(design.face), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    f.setFamilies(installedFaces(design.face));
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(design.points > 0 ? design.points : 8.25);
     f.setBold(design.bold);
@@ -47,7 +71,6 @@ QFont font(const FontDesign &design)
 QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
 {
     window->setWindowTitle(design.title);
-    window->setWindowIcon(resources::windowIcon());
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint);
     window->setFont(font(design.font));

@@ -44,7 +44,6 @@ void frmExit::Form_Load()
     setWindowTitle(windowCaption());
     Label1->setText(windowCaption());
 
-    setWindowIcon(resources::windowIcon());
     // This box keeps its stored size instead of fitting itself to the picture.
     const QSize stored = Picture1->size();
     Picture1->setPicture(resources::windowIconPixmap());

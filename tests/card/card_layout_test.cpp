@@ -237,9 +237,9 @@ private Q_SLOTS:
         QVERIFY(!(session.windowFlags() & Qt::WindowStaysOnTopHint));
         QCOMPARE(session.palette().color(QPalette::Window).name(), QStringLiteral("#000000"));
         QVERIFY(session.menuWidget() == nullptr);
-        QVERIFY(!session.windowIcon().isNull());
 
         session.Show();
+        QVERIFY(!session.windowIcon().isNull());
         QVERIFY(session.isMaximized());
         // Maximised, the client area fills the window, so a box placed by the screen's size shows.
         QCOMPARE(session.centralWidget()->geometry(), session.rect());

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,7 +25,9 @@
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
+
 #include <QTest>
+#include <algorithm>
 
 #include <initializer_list>
 #include <optional>
@@ -85,6 +88,16 @@ Q_DECLARE_METATYPE(kavora::test::ExpectedControl)
 namespace kavora::test {
 
 // The text a control shows: a label's text, a button's caption, a frame's title, a box's contents.
+// The family a font of the design face `face` asks for: the first installed of the face and its
+// stand-ins, so that no look-up goes through the desktop's substitution list; where none is
+// installed, the face.
+inline QString askedFamily(const QString &face)
+{
+    const QStringList faces{face, QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
+    const auto installed = std::ranges::find_if(faces, [](const QString &f) { return QFontDatabase::hasFamily(f); });
+    return installed == faces.end() ? face : *installed;
+}
+
 inline QString controlText(const QWidget *w)
 {
     if (qobject_cast<const PictureBox *>(w))
@@ -197,7 +210,7 @@ inline void checkControl(QWidget *window, const ExpectedControl &c, const Layout
     QCOMPARE(controlText(w), c.text);
     if (c.points > 0) {
         const QFont font = w->font();
-        QCOMPARE(font.family(), c.face);
+        QCOMPARE(font.family(), askedFamily(c.face));
         QCOMPARE(font.pointSizeF(), c.points);
         QCOMPARE(font.bold(), c.bold);
         QCOMPARE(font.underline(), c.underline);
@@ -242,7 +255,10 @@ inline void checkOnlyCloseBox(QWidget *window)
 inline void checkFixedWindow(QMainWindow *window, const QString &title, QSize client)
 {
     QCOMPARE(window->windowTitle(), title);
-    QVERIFY(!window->windowIcon().isNull());
+    // Shown, it carries the program's icon.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_RGB32),
+             resources::windowIconPixmap().toImage().convertToFormat(QImage::Format_RGB32));
     QCOMPARE(window->centralWidget()->size(), client);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     checkOnlyCloseBox(window);

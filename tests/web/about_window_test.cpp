@@ -155,7 +155,7 @@ private Q_SLOTS:
         TestApp app;
         frmAbout &about = openAbout(app);
         QCOMPARE(about.palette().color(QPalette::Window).name(), QStringLiteral("#280f4f"));
-        QCOMPARE(about.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(about.font().family(), test::askedFamily(QStringLiteral("MS Sans Serif")));
         QCOMPARE(about.font().pointSizeF(), 8.25);
         QVERIFY(!about.picIcon->picture().isNull());
         QCOMPARE(about.picIcon->picture().deviceIndependentSize().toSize(), QSize(32, 32));

@@ -20,7 +20,7 @@ private Q_SLOTS:
         test::checkFixedWindow(&exit, QStringLiteral("Kavora Tattvas v1.15"), QSize(741, 315));
         QCOMPARE(exit.windowType(), Qt::Window);
         QCOMPARE(exit.palette().color(QPalette::Window).name(), QStringLiteral("#ffffff"));
-        QCOMPARE(exit.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(exit.font().family(), test::askedFamily(QStringLiteral("MS Sans Serif")));
         QCOMPARE(exit.font().pointSizeF(), 8.25);
         test::checkCentred(&exit);
     }
