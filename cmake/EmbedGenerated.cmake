@@ -1,0 +1,22 @@
+# kavora_embed_generated(NAME PREFIX prefix BASE dir FILES file... WAIT_FOR target)
+# Embeds files that a build tool makes into kavora_resources under :PREFIX/. WAIT_FOR is the target
+# that makes them. qt_add_resources creates several targets that list the files, and make would run
+# the tool once for each of them, at the same time under -j: all of them wait for WAIT_FOR instead.
+# Compressed with zlib where that pays, never zstd: Qt has zlib in memory already, while zstd's
+# library would be loaded for these files alone (a quarter of a megabyte).
+function(kavora_embed_generated name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "PREFIX;BASE;WAIT_FOR" "FILES")
+    get_directory_property(before BUILDSYSTEM_TARGETS)
+    qt_add_resources(kavora_resources ${name}
+        PREFIX ${arg_PREFIX}
+        BASE ${arg_BASE}
+        FILES ${arg_FILES}
+        OPTIONS --compress-algo zlib
+    )
+    get_directory_property(made BUILDSYSTEM_TARGETS)
+    list(REMOVE_ITEM made ${before})
+    foreach(target IN LISTS made)
+        add_dependencies(${target} ${arg_WAIT_FOR})
+    endforeach()
+    add_dependencies(kavora_resources ${arg_WAIT_FOR})
+endfunction()
