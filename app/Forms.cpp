@@ -20,6 +20,12 @@ MessageAnswer EndingMessageGate::show(const QString &text, const QString &title,
     return inner.show(text, title, icon, buttons);
 }
 
+void EndingMessageGate::prepare(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+{
+    if (!ending)
+        inner.prepare(text, title, icon, buttons);
+}
+
 Forms::Forms(Services &services, SettingsStore &settings)
     : messageGate(services.messages, ending), services{messageGate,      services.browser, services.clock,
                                                        services.events,  services.random,  services.screen,

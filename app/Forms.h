@@ -27,6 +27,7 @@ class EndingMessageGate final : public MessageService {
 public:
     EndingMessageGate(MessageService &inner, const bool &ending) : inner(inner), ending(ending) {}
     MessageAnswer show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) override;
+    void prepare(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) override;
 
 private:
     MessageService &inner;

@@ -1,5 +1,7 @@
 #include "app/QtMessageService.h"
 
+#include "resources/pictures/Pictures.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -22,6 +24,13 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Given at the first show, once its window exists, so that it is sent only once.
+        if (!testAttribute(Qt::WA_SetWindowIcon))
+            setWindowIcon(resources::windowIcon());
+        QMessageBox::showEvent(event);
+    }
     void keyPressEvent(QKeyEvent *event) override
     {
         if (buttonsOnly && event->key() == Qt::Key_Escape) {
@@ -56,13 +65,9 @@ QWidget *ownerWindow()
     return nullptr;
 }
 
-} // namespace
-
-MessageAnswer QtMessageService::show(const QString &text, const QString &title, MessageIcon icon,
-                                     MessageButtons buttons)
+QMessageBox *build(QWidget *owner, const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
 {
-    QWidget *owner = ownerWindow();
-    QPointer<AnswerBox> box = new AnswerBox(owner, buttons == MessageButtons::YesNo);
+    auto *box = new AnswerBox(owner, buttons == MessageButtons::YesNo);
     if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     box->setWindowTitle(title);
@@ -84,6 +89,40 @@ MessageAnswer QtMessageService::show(const QString &text, const QString &title, 
     } else {
         box->setStandardButtons(QMessageBox::Ok);
     }
+    return box;
+}
+
+} // namespace
+
+QtMessageService::~QtMessageService()
+{
+    delete prepared.data();
+}
+
+void QtMessageService::prepare(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
+{
+    delete prepared.data();
+    QWidget *owner = ownerWindow();
+    preparedFor = {text, title, icon, buttons, owner};
+    prepared = build(owner, text, title, icon, buttons);
+    // Its window made now, icon and all, rather than when it must appear.
+    prepared->winId();
+    prepared->setWindowIcon(resources::windowIcon());
+}
+
+MessageAnswer QtMessageService::show(const QString &text, const QString &title, MessageIcon icon,
+                                     MessageButtons buttons)
+{
+    QWidget *owner = ownerWindow();
+    QPointer<QMessageBox> box;
+    if (prepared && preparedFor == Request{text, title, icon, buttons, owner})
+        box = prepared;
+    else
+        box = build(owner, text, title, icon, buttons);
+    if (box != prepared)
+        delete prepared.data();
+    prepared = nullptr;
+
     const int result = box->exec();
     delete box.data(); // the owner may already have taken it along
     if (buttons == MessageButtons::Ok)

@@ -12,6 +12,10 @@
 
 #include <QComboBox>
 #include <QPointer>
+#include <QWindow>
+
+#include <algorithm>
+#include <utility>
 
 #include <cmath>
 
@@ -58,26 +62,34 @@ void frmFullScreen::Form_Activate()
     Forms &windows = forms;
     MessageService &messages = services.messages;
     const auto gone = [&self] { return !self || self->isUnloading(); };
+    const QString question = QStringLiteral("Do you want to continue Tattva Vision Session?");
+    const auto prepareQuestion = [&messages, &question] {
+        messages.prepare(question, applicationTitle(), MessageIcon::None, MessageButtons::YesNo);
+    };
 
     // "Yes" starts the next run here, in a loop: any number of answers keeps the stack flat.
     for (;;) {
         // The selection window is hidden, so its choice cannot change during a run.
         const TattwaSelection choice = windows.Main().selection();
-        for (const QPixmap &picture : choice.slotPictures) {
+        const auto &slots = choice.slotPictures;
+        const auto last = std::find_if(slots.rbegin(), slots.rend(), [](const QPixmap &p) { return !p.isNull(); });
+        for (auto slot = slots.begin(); slot != slots.end(); ++slot) {
             if (gone())
                 return; // abandoned: show nothing more, ask nothing
-            if (picture.isNull())
+            if (slot->isNull())
                 continue;
-            self->picFullScreen->setPicture(picture);
+            self->picFullScreen->setPicture(*slot);
             const auto seconds = qint16(catalogue::secondsForDuration(choice.durationPosition));
+            // While the last symbol shows, the question is made ready, so that it comes on time.
+            const bool lastSymbol = last != slots.rend() && slot == std::prev(last.base());
             if (seconds > 0)
-                self->WaitSeconds(seconds);
+                self->WaitSeconds(seconds, lastSymbol ? std::function<void()>(prepareQuestion) : nullptr);
         }
         if (windows.sessionWindowClosed || gone())
             return;
 
-        const MessageAnswer answer = messages.show(QStringLiteral("Do you want to continue Tattva Vision Session?"),
-                                                   applicationTitle(), MessageIcon::None, MessageButtons::YesNo);
+        const MessageAnswer answer =
+            messages.show(question, applicationTitle(), MessageIcon::None, MessageButtons::YesNo);
         if (gone())
             return;
         if (answer != MessageAnswer::Yes) {
@@ -87,20 +99,48 @@ void frmFullScreen::Form_Activate()
     }
 }
 
-void frmFullScreen::WaitSeconds(qint16 seconds)
+void frmFullScreen::WaitSeconds(qint16 seconds, const std::function<void()> &meanwhile)
 {
     QPointer<frmFullScreen> self(this);
     ClockService &clock = services.clock;
     EventPump &events = services.events;
+    const auto gone = [&self] { return !self || self->isUnloading(); };
 
+    waitUntilExposed();
+    if (gone())
+        return;
     // A monotonic clock: a wait across midnight or a change of the system time ends on time. Each
     // dispatch sleeps until the next window event or the target, so the wait costs no processor.
+    // It starts as the picture is drawn, so that drawing delays each picture alike, the first too.
     const double start = clock.monotonicSeconds();
     const double target = start + double(seconds);
+    picFullScreen->repaint();
+    // `meanwhile` waits until the picture has surely reached the screen, half a second at most.
+    std::function<void()> pending = meanwhile;
+    const double pendingAt = std::min(target, start + 0.5);
     while (clock.monotonicSeconds() < target) {
-        events.processEventsUntil(target);
-        if (!self || self->isUnloading())
+        events.processEventsUntil(pending ? pendingAt : target);
+        if (gone())
             return;
+        if (pending && clock.monotonicSeconds() >= pendingAt) {
+            std::exchange(pending, nullptr)();
+            if (gone())
+                return;
+        }
+    }
+}
+
+void frmFullScreen::waitUntilExposed()
+{
+    QPointer<frmFullScreen> self(this);
+    ClockService &clock = services.clock;
+    const double giveUp = clock.monotonicSeconds() + 1.0;
+    // First what is already pending, then in short sleeps that the window system's answer ends.
+    double step = 0.0;
+    while (self && !self->isUnloading() && windowHandle() && !windowHandle()->isExposed() &&
+           clock.monotonicSeconds() < giveUp) {
+        services.events.processEventsUntil(std::min(giveUp, clock.monotonicSeconds() + step));
+        step = 0.01;
     }
 }
 

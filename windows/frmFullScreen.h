@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QSize>
 
+#include <functional>
+
 namespace kavora {
 
 class PictureBox;
@@ -34,8 +36,11 @@ protected:
 private:
     void buildLayout();
     // Returns once `seconds` have passed on the clock, dispatching window events meanwhile, or at
-    // once when the window goes.
-    void WaitSeconds(qint16 seconds);
+    // once when the window goes. The picture is drawn as the clock starts, once the window is on
+    // screen; `meanwhile` runs during the wait, once the picture is surely shown.
+    void WaitSeconds(qint16 seconds, const std::function<void()> &meanwhile = {});
+    // A window just shown is given time, a second at most, to be put on screen.
+    void waitUntilExposed();
 };
 
 } // namespace kavora

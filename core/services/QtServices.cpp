@@ -34,6 +34,13 @@ QDate QtClockService::today()
     return QDate::currentDate();
 }
 
+namespace {
+
+// Short enough for the kernel to end it within a few hundredths of a millisecond.
+constexpr double shortSleep = 0.05;
+
+} // namespace
+
 void QtEventPump::processEventsUntil(double deadline)
 {
     const double remaining = deadline - clock.monotonicSeconds();
@@ -41,11 +48,14 @@ void QtEventPump::processEventsUntil(double deadline)
         QCoreApplication::processEvents();
         return;
     }
-    // A precise one-shot timer bounds the sleep; a window event wakes it earlier.
+    // A precise one-shot timer bounds the sleep; a window event wakes it earlier. The kernel lets a
+    // long sleep end late by a thousandth of its length (10 ms in 10 s), so a long one stops a little
+    // short of the deadline and leaves the caller a short, punctual one for the rest.
+    const double sleep = remaining > 2 * shortSleep ? remaining - shortSleep : remaining;
     QTimer wake;
     wake.setTimerType(Qt::PreciseTimer);
     wake.setSingleShot(true);
-    wake.start(std::max(0, int(std::ceil(remaining * 1000.0))));
+    wake.start(std::max(0, int(std::ceil(sleep * 1000.0))));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 

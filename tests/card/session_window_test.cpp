@@ -115,9 +115,22 @@ private Q_SLOTS:
         QList<int> rows;
         for (double t : {5, 15, 25, 35, 45, 55})
             app.fakes.events.at(start + t, [&] { rows << shownRow(app); });
+        // Each question is made ready while the run's last symbol shows, so that it comes on time.
+        QList<std::pair<double, int>> prepared;
+        app.fakes.messages.onPrepare = [&](const test::RecordedMessage &box) {
+            test::checkMessage(box, QStringLiteral("Do you want to continue Tattva Vision Session?"), MessageIcon::None,
+                               MessageButtons::YesNo);
+            prepared.append({app.fakes.clock.now - start, shownRow(app)});
+        };
         runSession(app);
 
         QCOMPARE(rows, (QList<int>{1, 3, 1, 3, 1, 3}));
+        QCOMPARE(prepared.size(), 3);
+        for (int run = 0; run < 3; ++run) {
+            QCOMPARE(prepared[run].second, 3);
+            QVERIFY2(prepared[run].first > 20 * run + 10 && prepared[run].first < 20 * run + 20,
+                     qPrintable(QString::number(prepared[run].first)));
+        }
         QCOMPARE(questions.size(), 3);
         QCOMPARE(questions[0].at, start + 20);
         QCOMPARE(questions[1].at, start + 40);

@@ -46,9 +46,17 @@ public:
         answers.pop_front();
         return answer;
     }
+    void prepare(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) override
+    {
+        prepared.append({text, title, icon, buttons});
+        if (onPrepare)
+            onPrepare(prepared.last());
+    }
     QList<RecordedMessage> shown;
+    QList<RecordedMessage> prepared;
     std::deque<MessageAnswer> answers;
     std::function<void(const RecordedMessage &)> onShow;
+    std::function<void(const RecordedMessage &)> onPrepare;
 };
 
 class FakeBrowser final : public BrowserService {

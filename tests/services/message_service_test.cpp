@@ -1,5 +1,6 @@
 // The program's real message boxes, answered through their widgets.
 #include "app/QtMessageService.h"
+#include "resources/pictures/Pictures.h"
 #include "tests/fakes/WidgetSuite.h"
 
 #include <QAbstractButton>
@@ -22,6 +23,8 @@ struct Seen {
     QString defaultButton;
     QWidget *owner = nullptr;
     bool onTop = false;
+    QMessageBox *box = nullptr;
+    QImage icon32;
 };
 
 // Once the box is up: note what it shows, try Esc and its close box, then press `answer`.
@@ -38,6 +41,8 @@ void answerWhenShown(Seen &seen, QMessageBox::StandardButton answer)
         seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.owner = box->parentWidget();
         seen.onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+        seen.box = box;
+        seen.icon32 = box->windowIcon().pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
         QTest::keyClick(box, Qt::Key_Escape);
         seen.stillShownAfterEsc = box->isVisible();
         if (seen.stillShownAfterEsc) {
@@ -47,6 +52,16 @@ void answerWhenShown(Seen &seen, QMessageBox::StandardButton answer)
         if (box->isVisible())
             box->button(answer)->click();
     });
+}
+
+QList<QMessageBox *> findBoxes()
+{
+    QList<QMessageBox *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            boxes << box;
+    }
+    return boxes;
 }
 
 } // namespace
@@ -92,6 +107,41 @@ private Q_SLOTS:
         QVERIFY(seen.shown);
         QVERIFY(!seen.stillShownAfterEsc);
         QCOMPARE(seen.icon, QMessageBox::Information);
+    }
+
+    // The session has its question built while the last symbol shows; asked for something else, the
+    // service builds that instead and drops what it prepared.
+    void preparedBox_isTheOneShown_onlyForTheSameRequest_data()
+    {
+        QTest::addColumn<QString>("shownText");
+        QTest::addColumn<bool>("reused");
+        QTest::newRow("same request") << QStringLiteral("Do you want to continue Tattva Vision Session?") << true;
+        QTest::newRow("another text") << QStringLiteral("Please Select Sub Tattva Element !") << false;
+    }
+    void preparedBox_isTheOneShown_onlyForTheSameRequest()
+    {
+        QFETCH(QString, shownText);
+        QFETCH(bool, reused);
+        QtMessageService messages;
+        const QString title = QStringLiteral("Kavora Tattvas");
+        messages.prepare(QStringLiteral("Do you want to continue Tattva Vision Session?"), title, MessageIcon::None,
+                         MessageButtons::YesNo);
+        const QList<QMessageBox *> built = findBoxes();
+        QCOMPARE(built.size(), 1);
+        QVERIFY2(!built[0]->isVisible(), "prepared, not shown");
+        // Compared by address: the service deletes every box once it has been answered.
+        const auto prepared = quintptr(built[0]);
+
+        Seen seen;
+        answerWhenShown(seen, QMessageBox::No);
+        QCOMPARE(messages.show(shownText, title, MessageIcon::None, MessageButtons::YesNo), MessageAnswer::No);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, shownText);
+        QVERIFY2(seen.stillShownAfterEsc, "a prepared question is answered by its buttons too");
+        QCOMPARE(quintptr(seen.box) == prepared, reused);
+        QCOMPARE(seen.icon32, resources::windowIconPixmap().toImage().convertToFormat(QImage::Format_RGB32));
+        test::flushDeletes();
+        QVERIFY2(findBoxes().isEmpty(), "no box is left behind, prepared or shown");
     }
 
     void box_belongsToTheWindowOnTop_andStaysAboveIt()
