@@ -119,6 +119,8 @@ void CheckListBox::setRows(const QStringList &texts)
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         it->setCheckState(Qt::Unchecked);
     }
+    // clear() keeps the scroll offset: new rows start at the top, the first one in sight.
+    scrollToTop();
 }
 
 bool CheckListBox::isMarked(int row) const

@@ -66,7 +66,7 @@ class CheckListBox : public QListWidget {
 public:
     explicit CheckListBox(QWidget *parent = nullptr);
 
-    // Replaces all rows; the new rows start unmarked.
+    // Replaces all rows; the new rows start unmarked, scrolled to the first.
     void setRows(const QStringList &texts);
     bool isMarked(int row) const;
     // Marks or unmarks a row as the user would: it becomes the current row, then the click fires.
