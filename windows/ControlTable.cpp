@@ -44,6 +44,47 @@ QFont font(const FontDesign &design)
     return f;
 }
 
+namespace {
+
+// A window designed to open maximised keeps its design size whenever it is not maximised: restored by
+// the window manager, it has that fixed size and asks the window manager for a window that cannot be
+// resized. Should a window manager maximise it all the same, the limits go and the client area fills
+// the window.
+class RestoredSizeKeeper final : public QObject {
+public:
+    RestoredSizeKeeper(QMainWindow *window, QSize clientSize) : QObject(window), clientSize(clientSize)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *window = static_cast<QMainWindow *>(watched);
+            if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+                window->centralWidget()->setMinimumSize(0, 0);
+                window->centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+                window->setMinimumSize(0, 0);
+                window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            } else if (!(window->windowState() & Qt::WindowMinimized)) {
+                window->centralWidget()->setFixedSize(clientSize);
+                window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+            }
+            // At once, not at the next layout pass: the window manager reads the new size limits with
+            // the state change.
+            window->layout()->activate();
+        }
+        return false;
+    }
+
+private:
+    QSize clientSize;
+};
+
+} // namespace
+
 QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
 {
     window->setWindowTitle(design.title);
@@ -65,6 +106,7 @@ QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
         // The design size holds only while the window is not maximised; maximised, the client area
         // fills the window.
         window->resize(clientSize);
+        new RestoredSizeKeeper(window, clientSize);
         window->setWindowState(Qt::WindowMaximized);
     } else {
         client->setFixedSize(clientSize);
