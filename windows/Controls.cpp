@@ -43,6 +43,17 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
+void EtchedFrame::setCaptionColour(const QColor &colour)
+{
+    captionPen = colour;
+    update();
+}
+
+QColor EtchedFrame::captionColour() const
+{
+    return captionPen.isValid() ? captionPen : palette().color(QPalette::WindowText);
+}
+
 void EtchedFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -58,7 +69,7 @@ void EtchedFrame::paintEvent(QPaintEvent *)
     if (!caption.isEmpty()) {
         const QRect text(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
         painter.fillRect(text, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(captionColour());
         painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
 }

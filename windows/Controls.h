@@ -36,8 +36,17 @@ class EtchedFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // The caption's own colour. It is kept out of the palette, which every control inside the frame
+    // inherits: there it would colour scroll bar arrows and other parts drawn in the text colour.
+    void setCaptionColour(const QColor &colour);
+    // The caption colour; the palette's text colour when none is set.
+    QColor captionColour() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor captionPen;
 };
 
 // A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
