@@ -1,6 +1,7 @@
 #include "windows/ControlTable.h"
 
 #include "resources/pictures/Pictures.h"
+#include "windows/Accessibility.h"
 #include "windows/Controls.h"
 #include "windows/KeyboardRules.h"
 
@@ -333,6 +334,7 @@ QWidget *create(const Control &c, QWidget *parent)
 
 QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
 {
+    accessibility::install();
     QHash<QString, QWidget *> controls;
     QList<std::pair<int, QWidget *>> focusChain;
     for (const Control &c : table) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace kavora {
 
@@ -80,13 +81,15 @@ PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setPicture(const QPixmap &picture, const QString &shows)
 {
     current = picture;
+    shown = picture.isNull() ? QString() : shows;
     if (!current.isNull()) {
         const QSize logical = current.deviceIndependentSize().toSize();
         resize(logical.width() + 2, logical.height() + 2);
     }
+    updateName();
     update();
 }
 
@@ -94,7 +97,23 @@ void PictureBox::clearPicture()
 {
     // An emptied box keeps its size, as a picture box does.
     current = QPixmap();
+    shown.clear();
+    updateName();
     update();
+}
+
+void PictureBox::nameAfterPicture(const QString &withPicture, const QString &empty)
+{
+    namePattern = withPicture;
+    emptyName = empty;
+    updateName();
+}
+
+void PictureBox::updateName()
+{
+    if (namePattern.isEmpty())
+        return;
+    setAccessibleName(hasPicture() ? namePattern.arg(shown) : emptyName);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -111,6 +130,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(0, height() - 1, width(), 1, border);
     painter.fillRect(0, 0, 1, height(), border);
     painter.fillRect(width() - 1, 0, 1, height(), border);
+    if (focusMarked && hasFocus()) {
+        // The focus mark: a band two pixels wide inside the border, checkered black and white, so that
+        // it shows on any ground and any picture.
+        const QRect outer = rect().adjusted(1, 1, -1, -1);
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        const QRegion band = QRegion(outer).subtracted(QRegion(inner));
+        painter.setClipRegion(band);
+        painter.fillRect(outer, Qt::white);
+        painter.fillRect(outer, QBrush(Qt::black, Qt::Dense4Pattern));
+    }
 }
 
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)

@@ -50,22 +50,38 @@ private:
 };
 
 // A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
+// While it holds the focus it shows a mark inside its border.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
+    // `shows` names what the picture shows ("Vayu in Akasha"), for assistive technology.
+    void setPicture(const QPixmap &picture, const QString &shows = QString());
     void clearPicture();
     QPixmap picture() const { return current; }
+    QString pictureName() const { return shown; }
     // A box is filled exactly when it holds a picture.
     bool hasPicture() const { return !current.isNull(); }
+
+    // The box's accessible name follows its picture: `withPicture` with "%1" standing for what the
+    // picture shows, `empty` while it holds none.
+    void nameAfterPicture(const QString &withPicture, const QString &empty);
+
+    // Whether the box shows the focus mark while it holds the focus (it does unless told otherwise).
+    void setFocusMarked(bool on) { focusMarked = on; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void updateName();
+
     QPixmap current;
+    QString shown;
+    QString namePattern;
+    QString emptyName;
+    bool focusMarked = true;
 };
 
 // A list box whose rows carry check boxes: a row is marked exactly when it is selected, and each

@@ -63,12 +63,13 @@ void frmFullScreen::Form_Activate()
     for (;;) {
         // The selection window is hidden, so its choice cannot change during a run.
         const TattwaSelection choice = windows.Main().selection();
-        for (const QPixmap &picture : choice.slotPictures) {
+        for (std::size_t slot = 0; slot < choice.slotPictures.size(); ++slot) {
             if (gone())
                 return; // abandoned: show nothing more, ask nothing
+            const QPixmap &picture = choice.slotPictures[slot];
             if (picture.isNull())
                 continue;
-            self->picFullScreen->setPicture(picture);
+            self->picFullScreen->setPicture(picture, choice.slotNames[slot]);
             const auto seconds = qint16(catalogue::secondsForDuration(choice.durationPosition));
             if (seconds > 0)
                 self->WaitSeconds(seconds);
