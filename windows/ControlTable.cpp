@@ -1,6 +1,7 @@
 #include "windows/ControlTable.h"
 
 #include "resources/pictures/Pictures.h"
+#include "windows/Accessibility.h"
 #include "windows/Controls.h"
 #include "windows/KeyboardRules.h"
 
@@ -23,6 +24,17 @@
 #include <cmath>
 
 namespace kavora::layout {
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    // Relative luminance of sRGB colours.
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 int px(double twips)
 {
@@ -68,6 +80,47 @@ QFont font(const FontDesign &design)
     return f;
 }
 
+namespace {
+
+// A window designed to open maximised keeps its design size whenever it is not maximised: restored by
+// the window manager, it has that fixed size and asks the window manager for a window that cannot be
+// resized. Should a window manager maximise it all the same, the limits go and the client area fills
+// the window.
+class RestoredSizeKeeper final : public QObject {
+public:
+    RestoredSizeKeeper(QMainWindow *window, QSize clientSize) : QObject(window), clientSize(clientSize)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *window = static_cast<QMainWindow *>(watched);
+            if (window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+                window->centralWidget()->setMinimumSize(0, 0);
+                window->centralWidget()->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+                window->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+                window->setMinimumSize(0, 0);
+                window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            } else if (!(window->windowState() & Qt::WindowMinimized)) {
+                window->centralWidget()->setFixedSize(clientSize);
+                window->layout()->setSizeConstraint(QLayout::SetFixedSize);
+            }
+            // At once, not at the next layout pass: the window manager reads the new size limits with
+            // the state change.
+            window->layout()->activate();
+        }
+        return false;
+    }
+
+private:
+    QSize clientSize;
+};
+
+} // namespace
+
 QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
 {
     window->setWindowTitle(design.title);
@@ -88,6 +141,7 @@ QWidget *setupWindow(QMainWindow *window, const WindowDesign &design)
         // The design size holds only while the window is not maximised; maximised, the client area
         // fills the window.
         window->resize(clientSize);
+        new RestoredSizeKeeper(window, clientSize);
         window->setWindowState(Qt::WindowMaximized);
     } else {
         client->setFixedSize(clientSize);
@@ -131,6 +185,21 @@ bool takesFocus(Kind kind)
     }
 }
 
+// The desktop's palette with every role set explicitly, so that a widget given it inherits nothing
+// from its window or container.
+QPalette desktopPalette()
+{
+    QPalette desktop = QApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = QPalette::ColorGroup(group);
+            const auto r = QPalette::ColorRole(role);
+            desktop.setBrush(g, r, desktop.brush(g, r));
+        }
+    }
+    return desktop;
+}
+
 void setColour(QWidget *widget, QPalette::ColorRole role, QRgb colour)
 {
     if (colour == noColour)
@@ -138,6 +207,46 @@ void setColour(QWidget *widget, QPalette::ColorRole role, QRgb colour)
     QPalette palette = widget->palette();
     palette.setColor(role, QColor::fromRgb(colour));
     widget->setPalette(palette);
+}
+
+// Text reads comfortably from this contrast on.
+constexpr double readableContrast = 4.5;
+
+// The colour the design leaves to the desktop beside one it fixes: the desktop's while it reads
+// against the fixed one, otherwise black or white, whichever reads better. A dark desktop theme
+// would otherwise put its light text on the design's light faces (or the design's dark text on its
+// dark faces).
+QColor readableAgainst(const QColor &fixed, const QColor &desktop)
+{
+    if (contrastRatio(fixed, desktop) >= readableContrast)
+        return desktop;
+    const QColor black(Qt::black), white(Qt::white);
+    return contrastRatio(fixed, black) >= contrastRatio(fixed, white) ? black : white;
+}
+
+// Makes `role` a colour that reads against `fixed`, where the one it has does not.
+void keepReadable(QWidget *widget, QPalette::ColorRole role, const QColor &fixed)
+{
+    const QColor now = widget->palette().color(role);
+    const QColor readable = readableAgainst(fixed, now);
+    if (readable != now) {
+        QPalette palette = widget->palette();
+        palette.setColor(role, readable);
+        widget->setPalette(palette);
+    }
+}
+
+// A text colour role and the ground it is drawn on, as the design gives them (either may be
+// noColour): what the design fixes is set; the other one follows the desktop while the two read
+// together.
+void setTextAndGround(QWidget *widget, QPalette::ColorRole text, QRgb fore, QPalette::ColorRole ground, QRgb back)
+{
+    setColour(widget, text, fore);
+    setColour(widget, ground, back);
+    if (fore == noColour && back != noColour)
+        keepReadable(widget, text, QColor::fromRgb(back));
+    else if (back == noColour && fore != noColour)
+        keepReadable(widget, ground, QColor::fromRgb(fore));
 }
 
 QWidget *create(const Control &c, QWidget *parent)
@@ -148,7 +257,8 @@ QWidget *create(const Control &c, QWidget *parent)
         auto *box = new EtchedFrame(c.kind == Kind::Frame ? c.text : QString(), parent);
         box->setAutoFillBackground(true);
         setColour(box, QPalette::Window, c.background);
-        setColour(box, QPalette::WindowText, c.foreground);
+        if (c.foreground != noColour)
+            box->setCaptionColour(QColor::fromRgb(c.foreground));
         return box;
     }
     case Kind::Label:
@@ -160,8 +270,14 @@ QWidget *create(const Control &c, QWidget *parent)
         label->setWordWrap(c.flags & WordWrap);
         label->setAlignment((c.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setAutoFillBackground(c.flags & Opaque);
-        setColour(label, QPalette::WindowText, c.foreground);
-        setColour(label, QPalette::Window, c.background);
+        if (c.flags & Opaque) {
+            setTextAndGround(label, QPalette::WindowText, c.foreground, QPalette::Window, c.background);
+        } else {
+            // A transparent label's text lies on its container's ground.
+            setColour(label, QPalette::WindowText, c.foreground);
+            if (c.foreground == noColour)
+                keepReadable(label, QPalette::WindowText, parent->palette().color(QPalette::Window));
+        }
         if (c.kind == Kind::LinkLabel)
             label->setCursor(resources::handCursor(c.flags & MonoHand ? resources::HandStyle::BlackWhite
                                                                       : resources::HandStyle::Shaded));
@@ -172,8 +288,7 @@ QWidget *create(const Control &c, QWidget *parent)
         auto *button = new QPushButton(c.text, parent);
         button->setAutoDefault(false);
         button->setCheckable(c.kind == Kind::CheckButton);
-        setColour(button, QPalette::Button, c.background);
-        setColour(button, QPalette::ButtonText, c.foreground);
+        setTextAndGround(button, QPalette::ButtonText, c.foreground, QPalette::Button, c.background);
         return button;
     }
     case Kind::ComboEdit:
@@ -188,13 +303,20 @@ QWidget *create(const Control &c, QWidget *parent)
             combo->setCompleter(nullptr);
             QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
             QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
+            setTextAndGround(combo, QPalette::Text, c.foreground, QPalette::Base, c.background);
+        } else {
+            // A drop-down list shows no field: it draws its text on a button face and drops down
+            // as a menu, both in the desktop's colours, which read together.
+            setColour(combo, QPalette::Base, c.background);
         }
-        setColour(combo, QPalette::Base, c.background);
         return combo;
     }
     case Kind::CheckList: {
         auto *list = new CheckListBox(parent);
-        setColour(list, QPalette::Base, c.background);
+        // The scroll bar and the check boxes take the desktop's colours, not the ground of the frame
+        // around the list.
+        list->setPalette(desktopPalette());
+        setTextAndGround(list, QPalette::Text, c.foreground, QPalette::Base, c.background);
         // Marks show in the check boxes, not as highlighted rows.
         QPalette palette = list->palette();
         palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
@@ -235,6 +357,7 @@ QWidget *create(const Control &c, QWidget *parent)
 
 QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
 {
+    accessibility::install();
     QHash<QString, QWidget *> controls;
     QList<std::pair<int, QWidget *>> focusChain;
     for (const Control &c : table) {
@@ -276,17 +399,8 @@ QHash<QString, QAction *> buildMenus(QMainWindow *window, std::span<const MenuRo
     QHash<QString, QAction *> actions;
     QHash<QString, QMenu *> menus;
     QMenuBar *bar = window->menuBar();
-    // Menus take the desktop's colours and font, whatever the window's own are. Every role is set
-    // explicitly, or the bar would inherit the window's.
-    QPalette desktop = QApplication::palette();
-    for (int group = 0; group < QPalette::NColorGroups; ++group) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            const auto g = QPalette::ColorGroup(group);
-            const auto r = QPalette::ColorRole(role);
-            desktop.setBrush(g, r, desktop.brush(g, r));
-        }
-    }
-    bar->setPalette(desktop);
+    // Menus take the desktop's colours and font, whatever the window's own are.
+    bar->setPalette(desktopPalette());
     QFont menuFont = QApplication::font();
     menuFont.setFamilies(menuFont.families().isEmpty() ? QStringList{menuFont.family()} : menuFont.families());
     menuFont.setPointSizeF(menuFont.pointSizeF());

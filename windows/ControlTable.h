@@ -18,6 +18,10 @@ namespace kavora::layout {
 // Window layouts are designed in twips: 15 to the logical pixel at 96 dots per inch.
 inline constexpr int twipsPerPixel = 15;
 int px(double twips);
+
+// The contrast of two colours as the Web Content Accessibility Guidelines measure it, from 1 (none)
+// to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
 QRect pixels(int left, int top, int width, int height);
 
 enum class Kind {

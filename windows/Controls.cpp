@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace kavora {
 
@@ -43,6 +44,17 @@ void Label::mouseReleaseEvent(QMouseEvent *event)
         Q_EMIT clicked();
 }
 
+void EtchedFrame::setCaptionColour(const QColor &colour)
+{
+    captionPen = colour;
+    update();
+}
+
+QColor EtchedFrame::captionColour() const
+{
+    return captionPen.isValid() ? captionPen : palette().color(QPalette::WindowText);
+}
+
 void EtchedFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -58,7 +70,7 @@ void EtchedFrame::paintEvent(QPaintEvent *)
     if (!caption.isEmpty()) {
         const QRect text(8, 0, metrics.horizontalAdvance(caption) + 4, metrics.height());
         painter.fillRect(text, palette().color(QPalette::Window));
-        painter.setPen(palette().color(QPalette::WindowText));
+        painter.setPen(captionColour());
         painter.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption);
     }
 }
@@ -69,13 +81,15 @@ PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setPicture(const QPixmap &picture, const QString &shows)
 {
     current = picture;
+    shown = picture.isNull() ? QString() : shows;
     if (!current.isNull()) {
         const QSize logical = current.deviceIndependentSize().toSize();
         resize(logical.width() + 2, logical.height() + 2);
     }
+    updateName();
     update();
 }
 
@@ -83,7 +97,23 @@ void PictureBox::clearPicture()
 {
     // An emptied box keeps its size, as a picture box does.
     current = QPixmap();
+    shown.clear();
+    updateName();
     update();
+}
+
+void PictureBox::nameAfterPicture(const QString &withPicture, const QString &empty)
+{
+    namePattern = withPicture;
+    emptyName = empty;
+    updateName();
+}
+
+void PictureBox::updateName()
+{
+    if (namePattern.isEmpty())
+        return;
+    setAccessibleName(hasPicture() ? namePattern.arg(shown) : emptyName);
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
@@ -100,6 +130,16 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(0, height() - 1, width(), 1, border);
     painter.fillRect(0, 0, 1, height(), border);
     painter.fillRect(width() - 1, 0, 1, height(), border);
+    if (focusMarked && hasFocus()) {
+        // The focus mark: a band two pixels wide inside the border, checkered black and white, so that
+        // it shows on any ground and any picture.
+        const QRect outer = rect().adjusted(1, 1, -1, -1);
+        const QRect inner = outer.adjusted(2, 2, -2, -2);
+        const QRegion band = QRegion(outer).subtracted(QRegion(inner));
+        painter.setClipRegion(band);
+        painter.fillRect(outer, Qt::white);
+        painter.fillRect(outer, QBrush(Qt::black, Qt::Dense4Pattern));
+    }
 }
 
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)
@@ -119,6 +159,8 @@ void CheckListBox::setRows(const QStringList &texts)
         it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         it->setCheckState(Qt::Unchecked);
     }
+    // clear() keeps the scroll offset: new rows start at the top, the first one in sight.
+    scrollToTop();
 }
 
 bool CheckListBox::isMarked(int row) const

@@ -36,27 +36,52 @@ class EtchedFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-};
-
-// A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
-class PictureBox : public QLabel {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget *parent = nullptr);
-
-    void setPicture(const QPixmap &picture);
-    void clearPicture();
-    QPixmap picture() const { return current; }
-    // A box is filled exactly when it holds a picture.
-    bool hasPicture() const { return !current.isNull(); }
+    // The caption's own colour. It is kept out of the palette, which every control inside the frame
+    // inherits: there it would colour scroll bar arrows and other parts drawn in the text colour.
+    void setCaptionColour(const QColor &colour);
+    // The caption colour; the palette's text colour when none is set.
+    QColor captionColour() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QColor captionPen;
+};
+
+// A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
+// While it holds the focus it shows a mark inside its border.
+class PictureBox : public QLabel {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    // `shows` names what the picture shows ("Vayu in Akasha"), for assistive technology.
+    void setPicture(const QPixmap &picture, const QString &shows = QString());
+    void clearPicture();
+    QPixmap picture() const { return current; }
+    QString pictureName() const { return shown; }
+    // A box is filled exactly when it holds a picture.
+    bool hasPicture() const { return !current.isNull(); }
+
+    // The box's accessible name follows its picture: `withPicture` with "%1" standing for what the
+    // picture shows, `empty` while it holds none.
+    void nameAfterPicture(const QString &withPicture, const QString &empty);
+
+    // Whether the box shows the focus mark while it holds the focus (it does unless told otherwise).
+    void setFocusMarked(bool on) { focusMarked = on; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void updateName();
+
     QPixmap current;
+    QString shown;
+    QString namePattern;
+    QString emptyName;
+    bool focusMarked = true;
 };
 
 // A list box whose rows carry check boxes: a row is marked exactly when it is selected, and each
@@ -66,7 +91,7 @@ class CheckListBox : public QListWidget {
 public:
     explicit CheckListBox(QWidget *parent = nullptr);
 
-    // Replaces all rows; the new rows start unmarked.
+    // Replaces all rows; the new rows start unmarked, scrolled to the first.
     void setRows(const QStringList &texts);
     bool isMarked(int row) const;
     // Marks or unmarks a row as the user would: it becomes the current row, then the click fires.

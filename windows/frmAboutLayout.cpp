@@ -69,6 +69,7 @@ void frmAbout::buildLayout()
     picIcon = control<PictureBox>(controls, "picIcon");
 
     picIcon->setPicture(resources::windowIconPixmap());
+    picIcon->setAccessibleName(applicationTitle() + QStringLiteral(" icon"));
     cmdOK->setFocus();
 }
 

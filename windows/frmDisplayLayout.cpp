@@ -1,6 +1,7 @@
 // The card window's stored layout: one table of controls, one of menus.
 #include "windows/frmDisplay.h"
 
+#include "catalogue/Catalogue.h"
 #include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
@@ -129,7 +130,8 @@ void frmDisplay::buildLayout()
     // Nothing in this window changes the order: the branding offer always covers the co-branding one.
     lblFullBrand->raise();
     // The stored symbol until "Proceed" writes the chosen one.
-    picTattwa->setPicture(ImageList::tattwaSymbols().image(1));
+    picTattwa->nameAfterPicture(QStringLiteral("Symbol of %1"), QStringLiteral("No symbol"));
+    picTattwa->setPicture(ImageList::tattwaSymbols().image(1), QString::fromLatin1(catalogue::tattwas()[0].name));
 }
 
 } // namespace kavora

@@ -1,6 +1,7 @@
 // The exit window's stored layout and its appeal texts.
 #include "windows/frmExit.h"
 
+#include "core/AppIdentity.h"
 #include "resources/pictures/Pictures.h"
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
@@ -137,6 +138,15 @@ void frmExit::buildLayout()
     Check1->setCursor(resources::handCursor(resources::HandStyle::Shaded));
     // Tab moves on from the message box as from every other box; it never types a tab character.
     txtMessage->setTabChangesFocus(true);
+    // For screen readers each box is named by the text it first holds, not by the frame around them all.
+    const std::pair<QWidget *, const char *> boxes[] = {{txtName, placeholders::name},
+                                                        {txtEmail, placeholders::email},
+                                                        {txtFriendName, placeholders::friendName},
+                                                        {txtFriendEmail, placeholders::friendEmail},
+                                                        {txtMessage, placeholders::message}};
+    for (const auto &[box, name] : boxes)
+        box->setAccessibleName(QString::fromLatin1(name));
+    Picture1->setAccessibleName(applicationTitle() + QStringLiteral(" icon"));
     int index = 0;
     for (QPushButton *button :
          client->findChildren<QPushButton *>(QStringLiteral("cmdExit"), Qt::FindDirectChildrenOnly))

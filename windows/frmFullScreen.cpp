@@ -78,7 +78,7 @@ void frmFullScreen::Form_Activate()
                 return; // abandoned: show nothing more, ask nothing
             if (slot->isNull())
                 continue;
-            self->picFullScreen->setPicture(*slot);
+            self->picFullScreen->setPicture(*slot, choice.slotNames[std::size_t(slot - slots.begin())]);
             const auto seconds = qint16(catalogue::secondsForDuration(choice.durationPosition));
             // While the last symbol shows, the question is made ready, so that it comes on time.
             const bool lastSymbol = last != slots.rend() && slot == std::prev(last.base());

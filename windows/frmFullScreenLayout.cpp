@@ -33,6 +33,10 @@ void frmFullScreen::buildLayout()
     const std::vector<Control> table = controlTable();
     const QHash<QString, QWidget *> controls = build(client, table);
     picFullScreen = control<PictureBox>(controls, "picFullScreen");
+    picFullScreen->nameAfterPicture(QStringLiteral("Symbol of %1"), QStringLiteral("No symbol yet"));
+    // The symbol is watched, not worked with: nothing in this window answers a key, and a mark along its
+    // edge would stay in the eye with the after-image.
+    picFullScreen->setFocusMarked(false);
 }
 
 } // namespace kavora

@@ -25,7 +25,7 @@ frmMain::frmMain(Forms &forms, Services &services)
     buildLayout();
     // The stored layout shows the Akasha symbol in every slot; loading empties them.
     for (int row = 0; row < 4; ++row)
-        slot(row)->setPicture(IMGTattwa.image(1));
+        slot(row)->setPicture(IMGTattwa.image(1), QString::fromLatin1(catalogue::tattwas()[0].name));
     connectHandlers();
 }
 
@@ -51,8 +51,10 @@ TattwaSelection frmMain::selection() const
     // The combo box is editable: what counts is the text it shows, typed or picked, not the last
     // pick, so a typed "Apas" proceeds with Apas and a typed "Water" with nothing.
     choice.tattwaIndex = catalogue::tattwaIndexByName(cmbTattwaElement->currentText());
-    for (int row = 0; row < 4; ++row)
+    for (int row = 0; row < 4; ++row) {
         choice.slotPictures[std::size_t(row)] = slot(row)->picture();
+        choice.slotNames[std::size_t(row)] = slot(row)->pictureName();
+    }
     choice.durationPosition = cmbTimeDuration->currentIndex();
     return choice;
 }
@@ -99,7 +101,7 @@ void frmMain::lstSubTattwaElement_Click()
                 continue; // the current row is another row: this slot keeps what it shows
             const QPixmap picture = IMGSubTattwa.find(key);
             if (!picture.isNull())
-                slot(row)->setPicture(picture);
+                slot(row)->setPicture(picture, listText);
         } else {
             slot(row)->clearPicture();
         }
@@ -132,7 +134,7 @@ void frmMain::cmdNext_Click()
         forms.Display().lblTaste->setText(QString::fromLatin1(t.taste));
         forms.Display().lblPrinciple->setText(QString::fromLatin1(t.principle));
         forms.Display().lblChant->setText(QString::fromLatin1(t.chant));
-        forms.Display().picTattwa->setPicture(IMGTattwa.image(index + 1));
+        forms.Display().picTattwa->setPicture(IMGTattwa.image(index + 1), QString::fromLatin1(t.name));
     }
 
     Hide();

@@ -4,6 +4,7 @@
 #include "windows/PromotionWindow.h"
 
 #include <QPixmap>
+#include <QString>
 
 #include <array>
 
@@ -18,6 +19,7 @@ namespace kavora {
 struct TattwaSelection {
     int tattwaIndex = -1;                // the tattva the combo box's text names; -1 for none
     std::array<QPixmap, 4> slotPictures; // the preview slots in row order; a null picture: empty
+    std::array<QString, 4> slotNames;    // the sub-tattva each slot shows, for assistive technology
     int durationPosition = 0;            // 0, 1, 2 for 10, 20, 30 seconds
 };
 

@@ -2,6 +2,7 @@
 #include "windows/frmMain.h"
 
 #include "core/AppIdentity.h"
+#include "windows/Accessibility.h"
 #include "windows/ControlTable.h"
 #include "windows/Controls.h"
 #include "windows/PromotionTexts.h"
@@ -93,6 +94,22 @@ void frmMain::buildLayout()
 
     // In the stored layout the co-branding offer lies in front.
     lblCobrand->raise();
+
+    // For screen readers: each control answers with its caption, each preview slot with its place and
+    // the symbol it shows.
+    accessibility::tieCaption(control<Label>(controls, "Label2"), cmbTattwaElement);
+    accessibility::tieCaption(control<Label>(controls, "Label1"), lstSubTattwaElement);
+    accessibility::tieCaption(control<Label>(controls, "Label3"), cmbTimeDuration);
+    cmbTattwaElement->setAccessibleDescription(QStringLiteral("The tattva whose sub-tattvas the list offers"));
+    lstSubTattwaElement->setAccessibleDescription(
+        QStringLiteral("Mark each sub-tattva whose symbol the session shows"));
+    cmbTimeDuration->setAccessibleDescription(QStringLiteral("How long the session shows each symbol"));
+    for (int row = 0; row < 4; ++row) {
+        const QString place = QStringLiteral("Preview ") + QString::number(row + 1);
+        slot(row)->nameAfterPicture(place + QStringLiteral(": %1"), place + QStringLiteral(": empty"));
+        slot(row)->setAccessibleDescription(QStringLiteral("The symbol of row ") + QString::number(row + 1) +
+                                            QStringLiteral(" of the sub-tattva list while that row is marked"));
+    }
 }
 
 } // namespace kavora

@@ -248,6 +248,26 @@ private Q_SLOTS:
         session.Unload();
     }
 
+    void sessionWindow_restored_keepsItsFixedSize()
+    {
+        TestApp app;
+        app.start();
+        frmFullScreen &session = app.forms.FullScreen();
+        session.Show();
+        const QPoint placed = session.picFullScreen->pos();
+
+        // Restored, as a window manager's title bar offers: the design size, which the window manager
+        // is asked to keep (least and most size alike), and nothing resizes it.
+        session.showNormal();
+        QCOMPARE(session.size(), QSize(686, 493));
+        QCOMPARE(session.minimumSize(), session.size());
+        QCOMPARE(session.maximumSize(), session.size());
+        session.resize(900, 700);
+        QCOMPARE(session.size(), QSize(686, 493));
+        QCOMPARE(session.picFullScreen->pos(), placed);
+        session.Unload();
+    }
+
     void sessionWindow_holdsOnlyItsEmptyPictureBox()
     {
         TestApp app;

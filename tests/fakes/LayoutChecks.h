@@ -141,6 +141,16 @@ inline void checkCentredWrapped(QWidget *window, std::initializer_list<const cha
     }
 }
 
+// The colour a control draws its text with: a frame's caption colour, a button's caption, a label's text.
+inline QColor textColour(const QWidget *w)
+{
+    if (auto *frame = dynamic_cast<const EtchedFrame *>(w))
+        return frame->captionColour();
+    if (qobject_cast<const QPushButton *>(w))
+        return w->palette().color(QPalette::ButtonText);
+    return w->palette().color(QPalette::WindowText);
+}
+
 // The palette role a control fills its ground with.
 inline QPalette::ColorRole fillRole(const QWidget *w)
 {
@@ -220,9 +230,8 @@ inline void checkControl(QWidget *window, const ExpectedControl &c, const Layout
                  qPrintable(shown));
     }
 
-    const bool button = qobject_cast<QPushButton *>(w);
     if (!c.fore.isEmpty())
-        QCOMPARE(w->palette().color(button ? QPalette::ButtonText : QPalette::WindowText).name(), c.fore);
+        QCOMPARE(textColour(w).name(), c.fore);
     if (!c.back.isEmpty()) {
         const QPalette::ColorRole role = fillRole(w);
         QCOMPARE(w->palette().color(role).name(), c.back);

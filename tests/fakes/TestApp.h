@@ -68,6 +68,26 @@ struct TestApp {
         return forms.Exit();
     }
 
+    // Opens a window as the user reaches it: the selection with "Vayu in Akasha" marked, Tejas's card with
+    // "Akasha in Tejas" and "Apas in Tejas" marked, the About window from the menu, the exit window after
+    // closing the selection.
+    Form &reach(FormId id)
+    {
+        if (id == FormId::Exit)
+            return showExitWindow();
+        start();
+        switch (id) {
+        case FormId::Display:
+            return proceed(1, {0, 2});
+        case FormId::About:
+            operate(&forms.Main(), QStringLiteral("mnuAbout"));
+            return forms.About();
+        default:
+            forms.Main().lstSubTattwaElement->setMarked(1, true);
+            return forms.Main();
+        }
+    }
+
     // The window of that id, loaded when it is not.
     Form &form(FormId id)
     {

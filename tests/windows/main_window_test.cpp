@@ -128,6 +128,21 @@ private Q_SLOTS:
         }
     }
 
+    void pickingAnotherTattva_afterScrolling_showsTheFirstRow()
+    {
+        TestApp app;
+        app.start();
+        frmMain &main = app.forms.Main();
+        CheckListBox *list = main.lstSubTattwaElement;
+        // Two rows show at a time: marking the last one scrolls the first out of sight.
+        clickRow(list, 3);
+        QVERIFY(list->visualItemRect(list->item(0)).bottom() < 0);
+        pickTattva(main.cmbTattwaElement, 2);
+        QCoreApplication::processEvents(); // the list lays its rows out
+        QCOMPARE(list->item(0)->text(), QStringLiteral("Akasha in Vayu"));
+        QCOMPARE(list->visualItemRect(list->item(0)).top(), 0);
+    }
+
     void typingIntoTheCombo_changesNeitherListNorSlots()
     {
         TestApp app;
