@@ -102,6 +102,18 @@ xvfb_stop() {
     XVFB_PID=
 }
 
+# wm_start: openbox on the private display (a maximised session window, activation and stacking as
+# on a desktop), its PID in WM_PID; fails when it has not announced itself within 5 s.
+wm_start() {
+    ( run_env; exec openbox --sm-disable ) >/dev/null 2>&1 &
+    WM_PID=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    wmctrl -m >/dev/null 2>&1
+}
+
 # bench_cleanup_on_exit NAME [GRACE]: at exit, stop what the script started (PROG_PID given GRACE
 # seconds, default 2, then WATCH_PID, WM_PID, Xvfb), close WFD and remove MW_TMP. Ctrl-C says
 # "NAME: interrupted".

@@ -83,14 +83,7 @@ fail() {
     exit 1
 }
 
-# The window manager: a maximised session window, activation and stacking as on a desktop.
-( run_env; exec openbox --sm-disable ) >/dev/null 2>&1 &
-WM_PID=$!
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.05
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+wm_start || fail "openbox did not start"
 
 # watch_start: xwatch for the next new window titled $TITLE; watch_wait: its id, or failure.
 watch_start() {

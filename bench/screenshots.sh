@@ -124,13 +124,7 @@ shoot() {
     export DISPLAY=$XVFB_DISPLAY
     mkfifo "$MW_TMP/watch.fifo" && exec {WFD}<>"$MW_TMP/watch.fifo" || die "fifo failed"
     private_home "$MW_TMP/h0"
-    ( run_env; exec openbox --sm-disable ) >/dev/null 2>&1 &
-    WM_PID=$!
-    for _ in $(seq 100); do
-        wmctrl -m >/dev/null 2>&1 && break
-        sleep 0.05
-    done
-    wmctrl -m >/dev/null 2>&1 || die "openbox did not start"
+    wm_start || die "openbox did not start"
 
     local start
     for (( start = 1; start <= STARTS; start++ )); do
