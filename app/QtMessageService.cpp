@@ -1,6 +1,6 @@
 #include "app/QtMessageService.h"
 
-#include "resources/pictures/Pictures.h"
+#include "app/WindowIcon.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +28,7 @@ protected:
     {
         // Given at the first show, once its window exists, so that it is sent only once.
         if (!testAttribute(Qt::WA_SetWindowIcon))
-            setWindowIcon(resources::windowIcon());
+            giveWindowIcon(this);
         QMessageBox::showEvent(event);
     }
     void keyPressEvent(QKeyEvent *event) override
@@ -107,7 +107,7 @@ void QtMessageService::prepare(const QString &text, const QString &title, Messag
     prepared = build(owner, text, title, icon, buttons);
     // Its window made now, icon and all, rather than when it must appear.
     prepared->winId();
-    prepared->setWindowIcon(resources::windowIcon());
+    giveWindowIcon(prepared);
 }
 
 MessageAnswer QtMessageService::show(const QString &text, const QString &title, MessageIcon icon,

@@ -21,16 +21,49 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace kavora::layout {
+
+namespace {
+
+constexpr double fifthRoot(double a)
+{
+    // Newton's method from 1 downwards; for 0 < a <= 1 it falls steadily onto the root.
+    double y = 1.0;
+    for (int step = 0; step < 200; ++step) {
+        const double y4 = y * y * y * y;
+        const double next = y - (y4 * y - a) / (5.0 * y4);
+        if (next >= y)
+            break;
+        y = next;
+    }
+    return y;
+}
+
+// Linear light of each 8-bit sRGB channel value, worked out at compile time: s^2.4 is s^2 times the
+// fifth root of s^2. A run-time pow() would bring a good part of the maths library into memory for
+// these 256 numbers.
+constexpr std::array<double, 256> linearLight = [] {
+    std::array<double, 256> table{};
+    for (int i = 0; i < 256; ++i) {
+        const double v = i / 255.0;
+        const double s = (v + 0.055) / 1.055;
+        table[std::size_t(i)] = v <= 0.04045 ? v / 12.92 : s * s * fifthRoot(s * s);
+    }
+    return table;
+}();
+static_assert(linearLight[0] == 0.0 && linearLight[255] > 0.999999 && linearLight[255] < 1.000001);
+
+} // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
 {
     // Relative luminance of sRGB colours.
     const auto luminance = [](const QColor &c) {
-        const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+        const QRgb rgb = c.rgb();
+        return 0.2126 * linearLight[qRed(rgb)] + 0.7152 * linearLight[qGreen(rgb)] + 0.0722 * linearLight[qBlue(rgb)];
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -60,7 +93,11 @@ QStringList installedFaces(const char *face)
     if (found != known.constEnd())
         return *found;
     QStringList faces{QString::fromLatin1(face), QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")};
-    const auto installed = std::ranges::find_if(faces, [](const QString &f) { return QFontDatabase::hasFamily(f); });
+    // The installed families as they are named, without fontconfig's substitution rules: asking those
+    // costs a pass through every rule for each name.
+    const QStringList families = QFontDatabase::families();
+    const auto installed =
+        std::ranges::find_if(faces, [&](const QString &f) { return families.contains(f, Qt::CaseInsensitive); });
     if (installed != faces.end())
         faces = QStringList{*installed};
     known.insert(key, faces);
@@ -249,12 +286,16 @@ void setTextAndGround(QWidget *widget, QPalette::ColorRole text, QRgb fore, QPal
         keepReadable(widget, ground, QColor::fromRgb(fore));
 }
 
-QWidget *create(const Control &c, QWidget *parent)
+QWidget *create(const Control &c, QWidget *parent, const QFont &font)
 {
     switch (c.kind) {
     case Kind::Panel:
     case Kind::Frame: {
-        auto *box = new EtchedFrame(c.kind == Kind::Frame ? c.text : QString(), parent);
+        auto *box = new EtchedFrame(parent);
+        // The font before the caption: the caption is measured once, in the font it shows in.
+        box->setFont(font);
+        if (c.kind == Kind::Frame)
+            box->setTitle(c.text);
         box->setAutoFillBackground(true);
         setColour(box, QPalette::Window, c.background);
         if (c.foreground != noColour)
@@ -362,10 +403,11 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
     QList<std::pair<int, QWidget *>> focusChain;
     for (const Control &c : table) {
         QWidget *parent = c.container.isEmpty() ? client : controls.value(c.container, client);
-        QWidget *widget = create(c, parent);
-        widget->setObjectName(c.name);
         // A control without a font of its own takes the window's, never its container's.
-        widget->setFont(c.font.points > 0 ? font(c.font) : client->window()->font());
+        const QFont controlFont = c.font.points > 0 ? font(c.font) : client->window()->font();
+        QWidget *widget = create(c, parent, controlFont);
+        widget->setObjectName(c.name);
+        widget->setFont(controlFont);
         widget->setGeometry(pixels(c.left, c.top, c.width, c.height));
         if (auto *combo = qobject_cast<QComboBox *>(widget))
             keyboard::watchDropDown(combo);
@@ -401,11 +443,10 @@ QHash<QString, QAction *> buildMenus(QMainWindow *window, std::span<const MenuRo
     QMenuBar *bar = window->menuBar();
     // Menus take the desktop's colours and font, whatever the window's own are.
     bar->setPalette(desktopPalette());
+    // Every property set, so nothing comes from the window's font; the very font the desktop gives,
+    // so its engine is the one every line edit has already loaded.
     QFont menuFont = QApplication::font();
-    menuFont.setFamilies(menuFont.families().isEmpty() ? QStringList{menuFont.family()} : menuFont.families());
-    menuFont.setPointSizeF(menuFont.pointSizeF());
-    menuFont.setWeight(menuFont.weight());
-    menuFont.setUnderline(false);
+    menuFont.setResolveMask(QFont::AllPropertiesResolved);
     bar->setFont(menuFont);
     bar->setAutoFillBackground(true);
     for (const MenuRow &row : rows) {

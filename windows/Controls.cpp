@@ -84,19 +84,44 @@ PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
 void PictureBox::setPicture(const QPixmap &picture, const QString &shows)
 {
     current = picture;
+    pending = nullptr;
     shown = picture.isNull() ? QString() : shows;
-    if (!current.isNull()) {
-        const QSize logical = current.deviceIndependentSize().toSize();
-        resize(logical.width() + 2, logical.height() + 2);
-    }
+    if (!current.isNull())
+        fitTo(current.deviceIndependentSize().toSize());
     updateName();
     update();
+}
+
+void PictureBox::setPicture(std::function<QPixmap()> make, QSize size, const QString &shows)
+{
+    current = QPixmap();
+    pending = std::move(make);
+    shown = pending ? shows : QString();
+    if (pending)
+        fitTo(size);
+    updateName();
+    update();
+}
+
+void PictureBox::fitTo(QSize pictureSize)
+{
+    resize(pictureSize.width() + 2, pictureSize.height() + 2);
+}
+
+QPixmap PictureBox::picture() const
+{
+    if (pending) {
+        current = pending();
+        pending = nullptr;
+    }
+    return current;
 }
 
 void PictureBox::clearPicture()
 {
     // An emptied box keeps its size, as a picture box does.
     current = QPixmap();
+    pending = nullptr;
     shown.clear();
     updateName();
     update();
@@ -121,8 +146,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (autoFillBackground())
         painter.fillRect(rect(), palette().color(backgroundRole()));
-    if (!current.isNull())
-        painter.drawPixmap(1, 1, current);
+    if (const QPixmap shownPicture = picture(); !shownPicture.isNull())
+        painter.drawPixmap(1, 1, shownPicture);
     // The border as four one-pixel bands: a pen's outline would spill onto the picture at higher
     // device pixel ratios.
     const QColor border = palette().color(QPalette::WindowText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -58,11 +60,14 @@ public:
 
     // `shows` names what the picture shows ("Vayu in Akasha"), for assistive technology.
     void setPicture(const QPixmap &picture, const QString &shows = QString());
+    // A picture made only when it is first needed, to be shown or asked for; `size` is its size in
+    // logical pixels, which the box takes at once.
+    void setPicture(std::function<QPixmap()> make, QSize size, const QString &shows);
     void clearPicture();
-    QPixmap picture() const { return current; }
+    QPixmap picture() const;
     QString pictureName() const { return shown; }
     // A box is filled exactly when it holds a picture.
-    bool hasPicture() const { return !current.isNull(); }
+    bool hasPicture() const { return !current.isNull() || bool(pending); }
 
     // The box's accessible name follows its picture: `withPicture` with "%1" standing for what the
     // picture shows, `empty` while it holds none.
@@ -76,8 +81,10 @@ protected:
 
 private:
     void updateName();
+    void fitTo(QSize pictureSize);
 
-    QPixmap current;
+    mutable QPixmap current;
+    mutable std::function<QPixmap()> pending;
     QString shown;
     QString namePattern;
     QString emptyName;

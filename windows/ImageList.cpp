@@ -54,6 +54,22 @@ QPixmap ImageList::image(int position) const
     return pictureOf(entries[position - 1]);
 }
 
+QSize ImageList::imageSize(int position) const
+{
+    if (position < 1 || position > count())
+        return {};
+    const Entry &entry = entries[position - 1];
+    if (entry.decoded)
+        return entry.picture.deviceIndependentSize().toSize();
+    // A GIF gives its size in its header: "GIF87a", then width and height, 16 bits each, low byte
+    // first. The finer picture for dense screens lays out at the same size.
+    const QByteArray file = resources::symbolFile(entry.fileName);
+    if (file.size() < 10)
+        return pictureOf(entry).deviceIndependentSize().toSize();
+    const auto byte = [&file](int i) { return int(static_cast<unsigned char>(file[i])); };
+    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+}
+
 QPixmap ImageList::find(const QString &key) const
 {
     const Entry *found = nullptr;

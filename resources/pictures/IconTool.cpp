@@ -1,8 +1,8 @@
 // Build tool: draws the window icon as PNGs, one for each size the window icon carries.
 // Usage:
-//   kavora_icon_tool window DIR                  DIR/windowicon-<size>.rgbx, on the white ground, for
-//                                                the program to embed: raw RGBX8888 rows, which the
-//                                                program shows without decoding anything
+//   kavora_icon_tool window DIR                  DIR/windowicon-<size>.argb, on the white ground, for
+//                                                the program to embed: raw 32-bit ARGB pixels in this
+//                                                machine's byte order, the form a window manager takes
 //   kavora_icon_tool theme THEME_DIR ICON_NAME   THEME_DIR/<size>x<size>/apps/ICON_NAME.png, on a
 //                                                transparent ground, for the icon theme
 
@@ -50,15 +50,16 @@ QImage onTransparentGround(const QImage &onWhite)
     return icon;
 }
 
-// The picture's pixels as RGBX8888 rows without padding: the same bytes on every machine.
+// The picture's pixels as 32-bit ARGB rows without padding, in the byte order of the machine that
+// builds, which is the one the program runs on.
 bool writeRaw(const QImage &image, const QString &fileName)
 {
-    const QImage rgbx = image.convertToFormat(QImage::Format_RGBX8888);
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    for (int y = 0; y < rgbx.height(); ++y)
-        file.write(reinterpret_cast<const char *>(rgbx.constScanLine(y)), qint64(rgbx.width()) * 4);
+    for (int y = 0; y < argb.height(); ++y)
+        file.write(reinterpret_cast<const char *>(argb.constScanLine(y)), qint64(argb.width()) * 4);
     return file.commit();
 }
 
@@ -78,7 +79,7 @@ int main(int argc, char *argv[])
         QString file;
         bool written = false;
         if (mode == QLatin1String("window")) {
-            file = outDir.filePath(QStringLiteral("windowicon-%1.rgbx").arg(size));
+            file = outDir.filePath(QStringLiteral("windowicon-%1.argb").arg(size));
             written = outDir.mkpath(QStringLiteral(".")) && writeRaw(drawWindowIcon(size), file);
         } else {
             const QString subDir = QStringLiteral("%1x%1/apps").arg(size);

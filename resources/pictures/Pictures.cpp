@@ -9,22 +9,27 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 namespace kavora::resources {
 
 namespace {
 
-// The icon at one size, drawn at build time and embedded as raw pixels (see IconTool.cpp), which
-// the build compresses. Inflating them costs a fifth of decoding PNGs of the same pictures, and
-// measured faster at start-up than mapping them uncompressed. Null when it is missing.
+// The icon at one size, drawn at build time and embedded as raw 32-bit ARGB pixels (see IconTool.cpp):
+// the form X's _NET_WM_ICON takes, so the pixmap is the only copy made on the way to the window
+// manager. Null when it is missing.
 QPixmap windowIconAt(int size)
 {
-    const QByteArray pixels = QResource(QStringLiteral(":/pictures/windowicon-%1.rgbx").arg(size)).uncompressedData();
+    const QByteArray pixels = QResource(QStringLiteral(":/pictures/windowicon-%1.argb").arg(size)).uncompressedData();
     if (pixels.size() != qsizetype(size) * size * 4)
         return {};
-    // The image reads the bytes in place; the pixmap takes its own copy.
+    // The image reads the bytes in place; the pixmap takes its own copy, in the same format.
     const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
-                       QImage::Format_RGBX8888);
-    return QPixmap::fromImage(image);
+                       QImage::Format_ARGB32);
+    return QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 
 // The window icon as the windows carry it: each size is made from the embedded pixels when a size is
@@ -79,6 +84,24 @@ QIcon windowIcon()
 {
     // Every size drawn for itself, so title bars, task bars and HiDPI screens each get a crisp one.
     return QIcon(new EmbeddedIconEngine);
+}
+
+void releaseWindowIconPixels()
+{
+#ifdef Q_OS_LINUX
+    // The pixels are stored uncompressed in the program file, read-only: pages dropped are read back
+    // from the file when touched again. Only whole pages inside each picture's bytes are dropped.
+    const auto page = quintptr(sysconf(_SC_PAGESIZE));
+    for (const int size : windowIconSizes) {
+        const QResource resource(QStringLiteral(":/pictures/windowicon-%1.argb").arg(size));
+        if (resource.compressionAlgorithm() != QResource::NoCompression || page == 0)
+            continue;
+        const auto begin = (quintptr(resource.data()) + page - 1) / page * page;
+        const auto end = (quintptr(resource.data()) + quintptr(resource.size())) / page * page;
+        if (end > begin)
+            madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
+    }
+#endif
 }
 
 QPixmap windowIconPixmap()

@@ -1,6 +1,8 @@
 #include "tests/fakes/LayoutChecks.h"
 #include "tests/fakes/TestApp.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace kavora;
@@ -90,6 +92,10 @@ private Q_SLOTS:
         app.start();
         frmMain &main = app.forms.Main();
         test::checkPromotionMenus(&main);
+        // The desktop's font exactly, nothing taken from the window's: the font every line edit has
+        // loaded already, not a second engine for the same face.
+        QCOMPARE(main.menuBar()->font(), QApplication::font());
+        QVERIFY(main.menuBar()->font() != main.font());
         QCOMPARE(test::menuItems(&main, QStringLiteral("mnuFile")), QStringList{"E&xit:mnuExit"});
         QCOMPARE(test::menuItems(&main, QStringLiteral("mnuHelp")),
                  (QStringList{"&Online Help:mnuOnline", "&Visit Us Online:mnuVisit", "-:mnuHelp1",
