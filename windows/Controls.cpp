@@ -1,9 +1,11 @@
 #include "windows/Controls.h"
 
 #include <QKeyEvent>
+#include <QList>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
+
+#include <algorithm>
 
 namespace kavora {
 
@@ -158,12 +160,20 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (focusMarked && hasFocus()) {
         // The focus mark: a band two pixels wide inside the border, checkered black and white, so that
         // it shows on any ground and any picture.
+        // Filled as the band's strips, none taller than 32 rows: a pattern fill taller than that Qt
+        // splits among worker threads, which would be started for these few pixels. The checkers lie
+        // on the painter's grid whichever way the band is cut.
         const QRect outer = rect().adjusted(1, 1, -1, -1);
-        const QRect inner = outer.adjusted(2, 2, -2, -2);
-        const QRegion band = QRegion(outer).subtracted(QRegion(inner));
-        painter.setClipRegion(band);
-        painter.fillRect(outer, Qt::white);
-        painter.fillRect(outer, QBrush(Qt::black, Qt::Dense4Pattern));
+        QList<QRect> strips{{outer.left(), outer.top(), outer.width(), 2},
+                            {outer.left(), outer.bottom() - 1, outer.width(), 2}};
+        for (int top = outer.top() + 2; top < outer.bottom() - 1; top += 32) {
+            const int rows = std::min(32, outer.bottom() - 1 - top);
+            strips << QRect(outer.left(), top, 2, rows) << QRect(outer.right() - 1, top, 2, rows);
+        }
+        for (const QRect &strip : strips) {
+            painter.fillRect(strip, Qt::white);
+            painter.fillRect(strip, QBrush(Qt::black, Qt::Dense4Pattern));
+        }
     }
 }
 
