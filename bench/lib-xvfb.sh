@@ -145,10 +145,15 @@ cpu_ticks() {
     printf '%s' $(( ${12} + ${13} ))
 }
 
-# cpu_ns PID: sum of sum_exec_runtime (ns) over the live threads, from
-# /proc/PID/task/*/schedstat; ns precision, but forgets exited threads.
+# cpu_ns PID: the CPU time (ns) the process has used, every thread counted, ended ones too (its
+# POSIX CPU clock, read by proccpu). Without proccpu: the sum of sum_exec_runtime over the live
+# threads from /proc/PID/task/*/schedstat, which forgets threads that have ended.
 cpu_ns() {
     local f a rest sum=0
+    if [[ -n ${PROCCPU:-} ]]; then
+        a=$("$PROCCPU" "$1") && [[ -n $a ]] && { printf '%s' "$a"; return 0; }
+        printf '0'; return 0
+    fi
     for f in /proc/"$1"/task/*/schedstat; do
         { read -r a rest < "$f"; } 2>/dev/null && sum=$(( sum + a ))
     done
@@ -186,7 +191,8 @@ stats() {
 }
 
 # bench_tools NAME...: (re)builds the bench's tools in $BENCH_BUILD (incremental, nice, 2 jobs)
-# and sets XWATCH and SESSION_WATCH to their paths. Fails if NAME is still missing.
+# and sets XWATCH and SESSION_WATCH to their paths, and PROCCPU when it was built. Fails if NAME
+# is still missing.
 bench_tools() {
     local name
     if [[ ! -f $BENCH_BUILD/CMakeCache.txt ]]; then
@@ -199,6 +205,8 @@ bench_tools() {
         [[ -x $BENCH_BUILD/$name ]] || { echo "bench: no $BENCH_BUILD/$name" >&2; return 1; }
     done
     XWATCH=$BENCH_BUILD/xwatch SESSION_WATCH=$BENCH_BUILD/session-watch
+    [[ -x $BENCH_BUILD/proccpu ]] && PROCCPU=$BENCH_BUILD/proccpu
+    return 0
 }
 
 # private_home DIR: a home, a configuration folder and a runtime folder of their own under DIR,

@@ -20,7 +20,8 @@
 # Per run: exec -> window with that exact title mapped and IsViewable, seen as X events by xwatch
 # (no polling); the CPU the program used by then; VmHWM (peak RSS) at the end of the run; VmRSS
 # --rss-at s after the map; CPU over the idle window [map + --settle, map + --settle + --idle] as
-# utime+stime of /proc/PID/stat (10 ms ticks) and as the ns sum of /proc/PID/task/*/schedstat, and
+# utime+stime of /proc/PID/stat (10 ms ticks) and in ns from the process's CPU clock (proccpu: all
+# threads, also those that ended before the reading), and
 # the wake-ups (context switches of all its threads) in that window; the Xvfb's CPU over the same
 # window. An idle program has no wake-up at all there.
 # The program is then ended by its PID (TERM, KILL after 3 s) and what is left of its process group.
@@ -87,7 +88,7 @@ source "$HERE/lib-xvfb.sh"
 
 bench_cleanup_on_exit measure-start
 
-bench_tools xwatch floor || exit 2
+bench_tools xwatch floor proccpu || exit 2
 [[ -z $CMD_B || -x ${ARGV_B[0]} ]] || command -v "${ARGV_B[0]}" >/dev/null || die "no floor ${ARGV_B[0]}"
 
 xvfb_start "$FIRST_DISPLAY" 1024x768x24 || exit 1
@@ -173,11 +174,11 @@ one_run() {
 
 FIGS=(start_ms start_cpu_ms peak_rss_mib rss_at_mib idle_cpu_s idle_cpu_ms idle_wakeups xsrv_cpu_ms)
 FIG_DESC=("exec -> mapped+viewable (ms)"
-          "CPU used by then, schedstat (ms)"
+          "CPU used by then, all threads (ms)"
           "peak RSS, VmHWM (MiB)"
           "RSS ${RSS_AT}s after map, VmRSS (MiB)"
           "idle CPU ${IDLE}s, stat utime+stime (s)"
-          "idle CPU ${IDLE}s, schedstat (ms)"
+          "idle CPU ${IDLE}s, all threads (ms)"
           "idle wake-ups ${IDLE}s (ctx switches)"
           "Xvfb CPU same ${IDLE}s (ms)")
 declare -A DATA   # DATA[label,fig] = space-separated values
@@ -275,7 +276,7 @@ if [[ -n $CMD_B ]]; then
     done
     printf '\nA (median of %d): %s\n' "$RUNS" "$(summary A)"
     printf 'B (median of %d): %s\n' "$RUNS" "$(summary B)"
-    printf 'SUMMARY A/B (median ratio, n=%d): start %s (cpu %s) | peak RSS %s | RSS@%ss %s | idle CPU %s (schedstat %s) | Xvfb CPU %s\n' \
+    printf 'SUMMARY A/B (median ratio, n=%d): start %s (cpu %s) | peak RSS %s | RSS@%ss %s | idle CPU %s (ns %s) | Xvfb CPU %s\n' \
         "$RUNS" "$(ratio "${MED[A,start_ms]}" "${MED[B,start_ms]}")" \
         "$(ratio "${MED[A,start_cpu_ms]}" "${MED[B,start_cpu_ms]}")" \
         "$(ratio "${MED[A,peak_rss_mib]}" "${MED[B,peak_rss_mib]}")" "$RSS_AT" \
