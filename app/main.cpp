@@ -1,6 +1,7 @@
+#include "DeploymentConfig.h"
+#include "app/FontConfigWarmUp.h"
 #include "app/Forms.h"
 #include "app/QtMessageService.h"
-#include "DeploymentConfig.h"
 #include "app/frmStartup.h"
 #include "core/AppIdentity.h"
 #include "core/SettingsStore.h"
@@ -64,7 +65,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
+    // Fonts are read while the application connects to the display; both are needed before the
+    // first window can be laid out.
+    kavora::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program ends through EndApplication only; hiding the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

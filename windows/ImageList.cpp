@@ -1,6 +1,7 @@
 #include "windows/ImageList.h"
 
 #include "catalogue/Catalogue.h"
+#include "resources/symbols/SymbolNames.h"
 #include "resources/symbols/Symbols.h"
 
 #include <QGuiApplication>
@@ -61,13 +62,8 @@ QSize ImageList::imageSize(int position) const
     const Entry &entry = entries[position - 1];
     if (entry.decoded)
         return entry.picture.deviceIndependentSize().toSize();
-    // A GIF gives its size in its header: "GIF87a", then width and height, 16 bits each, low byte
-    // first. The finer picture for dense screens lays out at the same size.
-    const QByteArray file = resources::symbolFile(entry.fileName);
-    if (file.size() < 10)
-        return pictureOf(entry).deviceIndependentSize().toSize();
-    const auto byte = [&file](int i) { return int(static_cast<unsigned char>(file[i])); };
-    return {byte(6) | byte(7) << 8, byte(8) | byte(9) << 8};
+    // Not read from the file: its pages stay untouched until the picture itself is needed.
+    return {symbols::kSymbolSize, symbols::kSymbolSize};
 }
 
 QPixmap ImageList::find(const QString &key) const

@@ -8,6 +8,10 @@ namespace kavora::symbols {
 // The one list of the 25 symbol pictures' names: the drawing tool, the embedded files, the build
 // (which reads the quoted names below, one per line) and the catalogue's image keys all take them
 // from here. The five tattvas first, then each tattva's four sub-tattvas, named inner "in" outer.
+// Every picture is this many pixels square; the finer ones for dense screens have twice as many and
+// lay out at this size.
+inline constexpr int kSymbolSize = 120;
+
 inline constexpr int kTattvaCount = 5;
 inline constexpr int kRowsPerTattva = 4;
 inline constexpr std::array<std::string_view, 25> kSymbolNames{

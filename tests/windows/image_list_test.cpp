@@ -46,7 +46,7 @@ private Q_SLOTS:
     {
         for (const ImageList &list : {ImageList::tattwaSymbols(), ImageList::subTattwaSymbols()}) {
             for (int position = 1; position <= list.count(); ++position) {
-                const QSize before = list.imageSize(position); // read from the file, nothing decoded
+                const QSize before = list.imageSize(position); // nothing decoded yet
                 QCOMPARE(before, list.image(position).deviceIndependentSize().toSize());
                 QCOMPARE(list.imageSize(position), before);
             }

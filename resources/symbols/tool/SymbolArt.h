@@ -5,6 +5,8 @@
 // that fully covered pixels take the fill colour and the pixels the outline crosses take
 // intermediate edge tones.
 
+#include "resources/symbols/SymbolNames.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,7 +16,7 @@
 
 namespace kavora::symbols {
 
-inline constexpr int kSize = 120;
+inline constexpr int kSize = kSymbolSize;
 inline constexpr int kPaletteSize = 16;
 
 struct Rgb {
