@@ -23,6 +23,14 @@ set_target_properties(KavoraFreeTattvas PROPERTIES INSTALL_RPATH "")
 # Resolves every symbol at start, so the relocation table can be read-only for the whole run (Debian's
 # hardening flags do the same for packaged programs).
 target_link_options(KavoraFreeTattvas PRIVATE LINKER:-z,relro LINKER:-z,now)
+# Relative relocations packed (DT_RELR, glibc 2.36 and binutils 2.38 on): the table shrinks from
+# tens of kilobytes to one, which the loader reads at every start. Unused code is left out.
+include(CheckLinkerFlag)
+check_linker_flag(CXX LINKER:-z,pack-relative-relocs kavora_linker_packs_relocs)
+if(kavora_linker_packs_relocs)
+    target_link_options(KavoraFreeTattvas PRIVATE LINKER:-z,pack-relative-relocs)
+endif()
+target_link_options(KavoraFreeTattvas PRIVATE LINKER:--gc-sections)
 install(TARGETS KavoraFreeTattvas RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 configure_file(${desktop_source_dir}/KavoraTattvas.desktop.in ${desktop_build_dir}/${KAVORA_APP_ID}.desktop @ONLY)
