@@ -1,6 +1,7 @@
 #include "app/QtMessageService.h"
 
 #include "app/WindowIcon.h"
+#include "windows/ControlTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -67,6 +68,8 @@ QWidget *ownerWindow()
 
 QMessageBox *build(QWidget *owner, const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
 {
+    // A box at start (the update reminder) can come before any window has looked up a font.
+    layout::waitForFonts();
     auto *box = new AnswerBox(owner, buttons == MessageButtons::YesNo);
     if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);

@@ -6,6 +6,7 @@
 #include "core/AppIdentity.h"
 #include "core/SettingsStore.h"
 #include "core/services/QtServices.h"
+#include "windows/ControlTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -65,11 +66,11 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // Fonts are read while the application connects to the display; both are needed before the
-    // first window can be laid out.
+    // The fonts are read while the application connects to the display and the first window builds
+    // what needs no font; the first font looked up waits for them.
     kavora::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
-    fonts.wait();
+    kavora::layout::setFontReadiness([&fonts] { fonts.wait(); });
     QApplication::setStyle(QStringLiteral("Fusion"));
     // The program ends through EndApplication only; hiding the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 namespace kavora::layout {
 
@@ -85,8 +86,15 @@ namespace {
 // which has nearly the same metrics. Where one of them is installed, that one alone: a missing
 // first face sends every font look-up through fontconfig's substitution list, and with the few
 // fonts a window uses that was a tenth of its start-up. Where none is, the desktop chooses.
+std::function<void()> &fontReadiness()
+{
+    static std::function<void()> wait;
+    return wait;
+}
+
 QStringList installedFaces(const char *face)
 {
+    waitForFonts();
     static QHash<QByteArray, QStringList> known;
     const QByteArray key(face);
     const auto found = known.constFind(key);
@@ -105,6 +113,17 @@ QStringList installedFaces(const char *face)
 }
 
 } // namespace
+
+void setFontReadiness(std::function<void()> wait)
+{
+    fontReadiness() = std::move(wait);
+}
+
+void waitForFonts()
+{
+    if (std::function<void()> wait = std::exchange(fontReadiness(), nullptr))
+        wait();
+}
 
 QFont font(const FontDesign &design)
 {

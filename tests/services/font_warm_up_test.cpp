@@ -1,4 +1,5 @@
 #include "app/FontConfigWarmUp.h"
+#include "windows/ControlTable.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -54,6 +55,22 @@ private Q_SLOTS:
     {
         FontConfigWarmUp warmUp(nullptr);
         warmUp.wait();
+    }
+
+    void theFirstFontLookedUp_waitsForTheFonts_once()
+    {
+        int argc = 1;
+        char name[] = "font_warm_up_test";
+        char *argv[] = {name, nullptr};
+        QGuiApplication app(argc, argv);
+        int waits = 0;
+        layout::setFontReadiness([&waits] { ++waits; });
+        const QFont first = layout::font({8.25});
+        QCOMPARE(waits, 1);
+        layout::font({9, true, false});
+        layout::waitForFonts();
+        QCOMPARE(waits, 1);
+        QCOMPARE(first.pointSizeF(), 8.25);
     }
 
     void theRealOne_leavesTheFontsReadyForQt()
