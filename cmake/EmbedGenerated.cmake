@@ -1,9 +1,10 @@
 # kavora_embed_generated(NAME PREFIX prefix BASE dir FILES file... WAIT_FOR target [RAW])
 # Embeds files that a build tool makes into kavora_resources under :PREFIX/. WAIT_FOR is the target
-# that makes them. RAW stores them as they are, for data the program uses in place. qt_add_resources creates several targets that list the files, and make would run
+# that makes them. qt_add_resources creates several targets that list the files, and make would run
 # the tool once for each of them, at the same time under -j: all of them wait for WAIT_FOR instead.
 # Compressed with zlib where that pays, never zstd: Qt has zlib in memory already, while zstd's
-# library would be loaded for these files alone (a quarter of a megabyte).
+# library would be loaded for these files alone (a quarter of a megabyte). RAW stores them as they
+# are, for data the program uses in place.
 function(kavora_embed_generated name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "RAW" "PREFIX;BASE;WAIT_FOR" "FILES")
     set(compression --compress-algo zlib)

@@ -82,16 +82,17 @@ QRect pixels(int left, int top, int width, int height)
 
 namespace {
 
-// The faces to try for a design face, best first: Verdana where installed; otherwise DejaVu Sans,
-// which has nearly the same metrics. Where one of them is installed, that one alone: a missing
-// first face sends every font look-up through fontconfig's substitution list, and with the few
-// fonts a window uses that was a tenth of its start-up. Where none is, the desktop chooses.
+// What waitForFonts() waits for; empty once it has waited.
 std::function<void()> &fontReadiness()
 {
     static std::function<void()> wait;
     return wait;
 }
 
+// The faces to try for a design face, best first: Verdana where installed; otherwise DejaVu Sans,
+// which has nearly the same metrics. Where one of them is installed, that one alone: a missing
+// first face sends every font look-up through fontconfig's substitution list, and with the few
+// fonts a window uses that was a tenth of its start-up. Where none is, the desktop chooses.
 QStringList installedFaces(const char *face)
 {
     waitForFonts();

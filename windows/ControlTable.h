@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -9,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 
 class QAction;

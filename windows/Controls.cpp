@@ -159,10 +159,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(width() - 1, 0, 1, height(), border);
     if (focusMarked && hasFocus()) {
         // The focus mark: a band two pixels wide inside the border, checkered black and white, so that
-        // it shows on any ground and any picture.
-        // Filled as the band's strips, none taller than 32 rows: a pattern fill taller than that Qt
-        // splits among worker threads, which would be started for these few pixels. The checkers lie
-        // on the painter's grid whichever way the band is cut.
+        // it shows on any ground and any picture. It is filled in strips no taller than 32 rows: Qt
+        // splits a taller pattern fill among worker threads, which would be started for these few
+        // pixels. The checkers lie on the painter's grid whichever way the band is cut.
         const QRect outer = rect().adjusted(1, 1, -1, -1);
         QList<QRect> strips{{outer.left(), outer.top(), outer.width(), 2},
                             {outer.left(), outer.bottom() - 1, outer.width(), 2}};

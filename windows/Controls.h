@@ -1,11 +1,11 @@
 #pragma once
 
-#include <functional>
-
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
+
+#include <functional>
 
 namespace kavora {
 

@@ -18,12 +18,18 @@ namespace kavora::resources {
 
 namespace {
 
+// Where the icon's pixels at one size are embedded.
+QResource windowIconResource(int size)
+{
+    return QResource(QStringLiteral(":/pictures/windowicon-%1.argb").arg(size));
+}
+
 // The icon at one size, drawn at build time and embedded as raw 32-bit ARGB pixels (see IconTool.cpp):
-// the form X's _NET_WM_ICON takes, so the pixmap is the only copy made on the way to the window
-// manager. Null when it is missing.
+// the form X's _NET_WM_ICON takes, so nothing converts them on the way to the window manager. Null
+// when it is missing.
 QPixmap windowIconAt(int size)
 {
-    const QByteArray pixels = QResource(QStringLiteral(":/pictures/windowicon-%1.argb").arg(size)).uncompressedData();
+    const QByteArray pixels = windowIconResource(size).uncompressedData();
     if (pixels.size() != qsizetype(size) * size * 4)
         return {};
     // The image reads the bytes in place; the pixmap takes its own copy, in the same format.
@@ -93,7 +99,7 @@ void releaseWindowIconPixels()
     // from the file when touched again. Only whole pages inside each picture's bytes are dropped.
     const auto page = quintptr(sysconf(_SC_PAGESIZE));
     for (const int size : windowIconSizes) {
-        const QResource resource(QStringLiteral(":/pictures/windowicon-%1.argb").arg(size));
+        const QResource resource = windowIconResource(size);
         if (resource.compressionAlgorithm() != QResource::NoCompression || page == 0)
             continue;
         const auto begin = (quintptr(resource.data()) + page - 1) / page * page;
