@@ -53,28 +53,89 @@ bool replaceable(const QString &path)
     return S_ISREG(info.st_mode);
 }
 
-// A save that was killed before its rename leaves a full temporary copy beside the file, named after
-// it with six letters added. Only copies that carry our header are ours to remove.
-void removeLeftoverCopies(const QString &path)
+// The file a save through `path` replaces, found as QSaveFile finds it: each link followed to its
+// target, up to 127 links deep (deeper, the save writes the path itself). Its temporary copy lies
+// beside that file, so a link into another folder has its copies there.
+QString saveTarget(const QString &path)
 {
-    const QFileInfo target(path);
-    QDir dir = target.absoluteDir();
-    const QString prefix = target.fileName() + QLatin1Char('.');
+    QFileInfo info(path);
+    int depth = 128;
+    while (--depth && info.isSymLink())
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+// Whether a save in `dir` names its temporary copy from the start. QSaveFile makes its copy an unnamed
+// file (O_TMPFILE) where it can, and names it through /proc only once it is complete and on disk; where
+// the file system or the kernel has no unnamed files, or /proc is missing, it creates the named copy
+// empty and writes it at the commit. Any other failure answers no, so nothing is removed on a guess.
+bool copiesAreNamedFromTheStart(const QString &dir)
+{
+#ifdef O_TMPFILE
+    if (::access("/proc/version", F_OK) != 0)
+        return true;
+    const int fd = ::open(QFile::encodeName(dir).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        ::close(fd); // the unnamed file goes with it
+        return false;
+    }
+    return errno == EOPNOTSUPP || errno == EISDIR;
+#else
+    Q_UNUSED(dir);
+    return true;
+#endif
+}
+
+bool isCopyName(QStringView name, QStringView prefix)
+{
+    if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        return false;
+    const QStringView suffix = name.mid(prefix.size());
+    return std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    });
+}
+
+} // namespace
+
+// A killed save leaves its temporary copy beside the file it replaces, named after it with six letters
+// added: a complete copy, which carries our header, or, where copies are named from the start, an empty
+// one. Nothing else of that name is removed: a file of the user's, with other content, another owner or
+// a second name, stays.
+void removeLeftoverCopies(const QString &target, bool (*namedFromTheStart)(const QString &folder))
+{
+    if (!namedFromTheStart)
+        namedFromTheStart = copiesAreNamedFromTheStart;
+    const QFileInfo file(target);
+    const QDir dir = file.absoluteDir();
+    const QString prefix = file.fileName() + QLatin1Char('.');
+    int emptyCopiesPossible = -1; // asked only once an empty file of that name is found
     // Names are matched by hand: a name filter would compile a regular expression, whose library
     // alone weighs half a megabyte in memory.
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
     for (const QString &name : names) {
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+        if (!isCopyName(name, prefix))
             continue;
-        const QStringView suffix = QStringView(name).mid(prefix.size());
-        const bool letters = std::all_of(suffix.begin(), suffix.end(), [](QChar c) {
-            return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-        });
         const QString candidate = dir.filePath(name);
-        if (letters && readRegularFile(candidate).startsWith(header))
-            QFile::remove(candidate);
+        const QByteArray nativePath = QFile::encodeName(candidate);
+        struct stat info {};
+        if (::lstat(nativePath.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+            info.st_nlink != 1)
+            continue;
+        bool ours = false;
+        if (info.st_size == 0) {
+            if (emptyCopiesPossible < 0)
+                emptyCopiesPossible = namedFromTheStart(dir.path()) ? 1 : 0;
+            ours = emptyCopiesPossible == 1;
+        } else {
+            ours = readRegularFile(candidate).startsWith(header);
+        }
+        if (ours)
+            ::unlink(nativePath.constData());
     }
 }
+
+namespace {
 
 bool isPlain(uchar c)
 {
@@ -180,7 +241,7 @@ bool SettingsStore::writeRaw(const QString &section, const QString &key, const Q
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!replaceable(path))
         return false;
-    removeLeftoverCopies(path);
+    removeLeftoverCopies(saveTarget(path));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -35,4 +35,9 @@ private:
     QString path;
 };
 
+// The clean-up each save runs first: removes the temporary copies that saves killed before their rename
+// left beside `target`, the file a save replaces. `namedFromTheStart` tells whether a save in that folder
+// names its copy before writing it, so that an empty copy can be one (by default the file system tells).
+void removeLeftoverCopies(const QString &target, bool (*namedFromTheStart)(const QString &folder) = nullptr);
+
 } // namespace kavora

@@ -4,12 +4,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kavora;
+
+namespace {
+
+// The file a save through `settingsPath` holds open for its copy, as QSaveFile makes it: a named copy,
+// or an unnamed file, "<folder>/#<inode> (deleted)". Either way it lies in the folder of the copy.
+QString heldCopy(const QString &settingsPath)
+{
+    QSaveFile save(settingsPath);
+    if (!save.open(QIODevice::WriteOnly))
+        return {};
+    const QString held = QFile::symLinkTarget(QStringLiteral("/proc/self/fd/%1").arg(save.handle()));
+    save.cancelWriting();
+    return held;
+}
+
+} // namespace
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT
@@ -175,33 +193,93 @@ private Q_SLOTS:
         QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QString());
     }
 
-    // A save killed between writing its copy and renaming it leaves the copy behind; the next save
-    // removes such copies, and only those.
-    void leftoverCopies_areRemovedAtTheNextWrite()
+    // A save killed between writing its copy and renaming it leaves the copy behind, beside the file it
+    // replaces: through a link, beside the link's last target. The next save removes such copies, and
+    // only those. Each row lists the settings path, then what each link leads to, the last one the file.
+    void leftoverCopies_areRemovedWhereTheSaveLeavesThem_data()
     {
-        SettingsStore store(path());
+        QTest::addColumn<QStringList>("chain");
+        const QString settings = QStringLiteral("cfg/KavoraFreeTattvas.conf");
+        QTest::newRow("plain file") << QStringList{settings};
+        QTest::newRow("link to a file in another folder")
+            << QStringList{settings, QStringLiteral("dotfiles/kavora.conf")};
+        QTest::newRow("link to a link to a file in a third folder")
+            << QStringList{settings, QStringLiteral("dotfiles/kavora.conf"), QStringLiteral("store/kavora-1.conf")};
+    }
+    void leftoverCopies_areRemovedWhereTheSaveLeavesThem()
+    {
+        QFETCH(QStringList, chain);
+        QTemporaryDir here;
+        for (qsizetype i = 0; i < chain.size(); ++i) {
+            const QString at = here.filePath(chain[i]);
+            QVERIFY(QDir().mkpath(QFileInfo(at).absolutePath()));
+            if (i + 1 < chain.size()) { // relative, as a dotfiles manager links
+                const QString target = QFileInfo(at).dir().relativeFilePath(here.filePath(chain[i + 1]));
+                QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(at).constData()), 0);
+            }
+        }
+        const QString settingsPath = here.filePath(chain.first());
+        const QString file = here.filePath(chain.last());
+
+        SettingsStore store(settingsPath);
         QVERIFY(store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("old")));
-        QFile current(path());
+        QVERIFY(QFileInfo(file).isFile());
+        QFile current(file);
         QVERIFY(current.open(QIODevice::ReadOnly));
         const QByteArray copy = current.readAll();
-        const auto place = [this](const QString &suffix, const QByteArray &bytes) {
-            QFile file(path() + suffix);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(bytes);
+
+        // The copies go where QSaveFile itself puts its copy for the settings path.
+        const QString folder = QFileInfo(heldCopy(settingsPath)).absolutePath();
+        QVERIFY(!folder.isEmpty());
+        const QString stem = QDir(folder).filePath(QFileInfo(file).fileName());
+        const auto place = [&stem](const char *suffix, const QByteArray &bytes) {
+            QFile leftover(stem + QLatin1String(suffix));
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+            leftover.write(bytes);
         };
-        place(QStringLiteral(".AbCdEf"), copy);
-        place(QStringLiteral(".backup"), "a user's own notes\n");
-        place(QStringLiteral(".Ab1dEf"), copy);
-        place(QStringLiteral(".AbCdEfG"), copy);
+        place(".AbCdEf", copy);
+        place(".backup", "a user's own notes\n");
+        place(".Ab1dEf", copy);
+        place(".AbCdEfG", copy);
 
         QVERIFY(store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("new")));
-        QVERIFY(!QFile::exists(path() + QStringLiteral(".AbCdEf")));
-        QVERIFY(QFile::exists(path() + QStringLiteral(".backup")));
-        QVERIFY(QFile::exists(path() + QStringLiteral(".Ab1dEf")));
-        QVERIFY(QFile::exists(path() + QStringLiteral(".AbCdEfG")));
-        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QStringLiteral("new"));
+        QVERIFY2(!QFile::exists(stem + QStringLiteral(".AbCdEf")), "the leftover copy is still there");
         for (const char *suffix : {".backup", ".Ab1dEf", ".AbCdEfG"})
-            QFile::remove(path() + QLatin1String(suffix));
+            QVERIFY2(QFile::exists(stem + QLatin1String(suffix)), suffix);
+        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QStringLiteral("new"));
+        QCOMPARE(QFileInfo(settingsPath).isSymLink(), chain.size() > 1);
+    }
+
+    // A save killed before its first write leaves an empty copy, where the copy is named from the start
+    // (a file system without unnamed files). Only there can an empty file of that name be one.
+    void emptyCopy_isRemovedOnlyWhereSavesNameTheirCopyFromTheStart_data()
+    {
+        QTest::addColumn<int>("naming"); // 1: from the start, 0: once complete, -1: as this file system does
+        QTest::newRow("copies named from the start") << 1;
+        QTest::newRow("copies named once complete") << 0;
+        QTest::newRow("this file system") << -1;
+    }
+    void emptyCopy_isRemovedOnlyWhereSavesNameTheirCopyFromTheStart()
+    {
+        QFETCH(int, naming);
+        SettingsStore store(path());
+        QVERIFY(store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QStringLiteral("kept")));
+        QFile empty(path() + QStringLiteral(".AbCdEf"));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+
+        bool removed = naming == 1;
+        if (naming < 0) {
+            removeLeftoverCopies(path());
+            // QSaveFile shows how it makes its copy here: an unnamed file reads as "#<inode> (deleted)".
+            removed = !heldCopy(path()).endsWith(QLatin1String(" (deleted)"));
+        } else {
+            removeLeftoverCopies(
+                path(), naming == 1 ? +[](const QString &) { return true; } : +[](const QString &) { return false; });
+        }
+        QCOMPARE(empty.exists(), !removed);
+        QFile::remove(empty.fileName());
+        QCOMPARE(store.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QStringLiteral("kept"));
     }
 
     void unwritableLocation_reportsFailure()
