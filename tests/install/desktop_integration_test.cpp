@@ -285,7 +285,8 @@ private Q_SLOTS:
     }
 
     // Strict validation only objects to the vendor's plain-http addresses and an id in the reserved
-    // ".example" domain, which real deployments replace.
+    // ".example" domain, which real deployments replace. AppStream before 1.0 (Debian 12) does not know
+    // the <developer> tag yet, which 1.0 asks for instead of <developer_name>, and names it as unknown.
     void metainfo_strictValidationObjectsOnlyToAddresses()
     {
         const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
@@ -295,12 +296,13 @@ private Q_SLOTS:
                                                   QStringLiteral("--no-net"), installed(metainfoPath)});
         const QStringList allowed{QStringLiteral("url-not-secure"), QStringLiteral("screenshot-media-url-not-secure"),
                                   QStringLiteral("cid-maybe-not-rdns")};
-        static const QRegularExpression issue(QStringLiteral("^[EWIP]: \\S+ (\\S+)"),
+        static const QRegularExpression issue(QStringLiteral("^[EWIP]: \\S+ (\\S+)( \\S+)?"),
                                               QRegularExpression::MultilineOption);
         int issues = 0;
         for (auto it = issue.globalMatch(validation.output); it.hasNext(); ++issues) {
-            const QString tag = it.next().captured(1);
-            QVERIFY2(allowed.contains(tag), qPrintable(validation.output));
+            const QRegularExpressionMatch match = it.next();
+            QVERIFY2(allowed.contains(match.captured(1)) || match.captured(0).endsWith(u" unknown-tag developer"),
+                     qPrintable(validation.output));
         }
         QVERIFY2(validation.exitCode == 0 || issues > 0, qPrintable(validation.output));
     }
