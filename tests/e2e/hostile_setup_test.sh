@@ -291,13 +291,16 @@ row_fail() {
 
 # Files of the program's name outside the test's own directories (Qt's fallback runtime directory
 # lies in /tmp; the real user's configuration): listed before and after each row.
+# On a machine that never ran the program there may be neither such a file nor a ~/.config; find
+# then exits 1, which is no failure here.
 REAL_HOME=$(getent passwd "$(id -un)" | cut -d: -f6)
 outside_files() {
+    local f
     {
-        find /tmp /var/tmp /run/user -maxdepth 2 -name "$APP*" 2>/dev/null
-        find "$REAL_HOME/.config" -maxdepth 1 -name "$APP*" 2>/dev/null
-    } | grep -v "^$E2E_WORK" | while read -r f; do
-        echo "$f $(stat -c '%F %s %Y' "$f" 2>/dev/null)"
+        find /tmp /var/tmp /run/user -maxdepth 2 -name "$APP*" 2>/dev/null || true
+        find "$REAL_HOME/.config" -maxdepth 1 -name "$APP*" 2>/dev/null || true
+    } | while read -r f; do
+        [[ $f == "$E2E_WORK"/* ]] || echo "$f $(stat -c '%F %s %Y' "$f" 2>/dev/null)"
     done | sort
 }
 
@@ -423,7 +426,7 @@ for row in "${ROWS[@]}"; do
         done
         failed=$((failed + 1))
     fi
-    if alive "$APP_PID" 2>/dev/null; then stop_app "$APP_PID"; fi
+    if alive "${APP_PID:-}" 2>/dev/null; then stop_app "$APP_PID"; fi
 done
 echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

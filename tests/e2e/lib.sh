@@ -5,6 +5,12 @@
 # for a loaded machine, and only bound a wait that has already gone wrong.
 set -euo pipefail
 
+# A command that fails outside a condition ends the test (set -e). The ERR trap, which errtrace hands
+# down into functions, keeps where and what it was; the end says it, so no test stops without saying why.
+set -o errtrace
+E2E_STOPPED_AT=
+trap 'E2E_STOPPED_AT="${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND (exit status $?)"' ERR
+
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -49,7 +55,10 @@ export PATH=$E2E_WORK/bin:$PATH
 
 E2E_PIDS=()
 e2e_cleanup() {
-    local pid
+    local status=$? pid
+    if [ "$status" -ne 0 ] && [ -n "$E2E_STOPPED_AT" ]; then
+        echo "FAIL: ended by a failing command at $E2E_STOPPED_AT" >&2
+    fi
     for pid in "${E2E_PIDS[@]}"; do
         kill -9 "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
