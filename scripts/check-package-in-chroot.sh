@@ -1,41 +1,69 @@
 #!/usr/bin/env bash
-# Follows the README on fresh Debian 12 systems, as a person pasting its blocks would, and checks the
-# package it builds:
+# Follows the README on fresh Debian 12 (bookworm) or Debian 13 (trixie) systems, as a person pasting its
+# blocks would, and checks the package it builds:
 #   1. a fresh chroot runs the blocks of "Building the Debian package", then those of "From the source
 #      tree" (install, uninstall), in a copy of this tree;
 #   2. a second fresh chroot, without any build tools, installs the package with the block of "From the
 #      Debian package", checks that the program finds its libraries and that `man KavoraFreeTattvas`
 #      works, starts the program under Xvfb and takes a screenshot, then removes the package with the
-#      README's block and purges it, leaving none of its files.
-# The package, the screenshot and a log end up in the output folder (default build-chroot/).
+#      README's block and purges it, leaving none of its files;
+#   3. with --tests, a third fresh chroot runs the blocks of "Building by hand" in a copy of the tree: the
+#      build and its tests, then the end-to-end tools and the whole suite, with the tools of every other
+#      check installed first, so that no test is skipped; then ./test.sh, and lintian on the package of
+#      step 1.
+# The package, the screenshot and a log end up in the output folder (default build-chroot/<suite>/).
 #
-# Usage (as root, on Debian with mmdebstrap; takes about ten minutes on two cores):
-#   scripts/check-package-in-chroot.sh [--readme FILE] [--out DIR] [--keep]
+# Usage (as root, on Debian; installs mmdebstrap where it is missing. Steps 1 and 2 take about a quarter
+# of an hour on two cores, step 3 about twice as long):
+#   scripts/check-package-in-chroot.sh [--suite bookworm|trixie] [--tests] [--readme FILE] [--out DIR] [--keep]
 # Environment: KAVORA_MIRROR (default http://deb.debian.org), TMPDIR (where the chroots are made).
 set -euo pipefail
 
 repo=$(cd "$(dirname "$0")/.." && pwd)
 readme=$repo/README.md
-out=$repo/build-chroot
+out=
 keep=false
+tests=false
+suite=bookworm
 mirror=${KAVORA_MIRROR:-http://deb.debian.org}
+usage="usage: $0 [--suite bookworm|trixie] [--tests] [--readme FILE] [--out DIR] [--keep]"
 
 while (($#)); do
     case $1 in
-    --readme) readme=$(realpath "$2"); shift 2 ;;
-    --out) out=$(realpath -m "$2"); shift 2 ;;
-    --keep) keep=true; shift ;;
-    *) echo "usage: $0 [--readme FILE] [--out DIR] [--keep]" >&2; exit 2 ;;
+    --tests) tests=true; shift; continue ;;
+    --keep) keep=true; shift; continue ;;
+    --suite | --readme | --out) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; } ;;
+    *) echo "$usage" >&2; exit 2 ;;
     esac
+    case $1 in
+    --suite) suite=$2 ;;
+    --readme) readme=$(realpath "$2") ;;
+    --out) out=$(realpath -m "$2") ;;
+    esac
+    shift 2
 done
+case $suite in
+bookworm) release="Debian 12" ;;
+trixie) release="Debian 13" ;;
+*) echo "$0: unknown suite '$suite'"$'\n'"$usage" >&2; exit 2 ;;
+esac
+out=${out:-$repo/build-chroot/$suite}
 
 [ "$(id -u)" -eq 0 ] || { echo "$0: run it as root (mmdebstrap, chroot and mounts need it)" >&2; exit 2; }
+if ! command -v mmdebstrap >/dev/null && command -v apt-get >/dev/null; then
+    echo "Installing mmdebstrap"
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq mmdebstrap >/dev/null
+fi
 for tool in mmdebstrap unshare git; do
     command -v "$tool" >/dev/null || { echo "$0: $tool is missing (apt-get install $tool)" >&2; exit 2; }
 done
 [ -f "$readme" ] || { echo "$0: no README at $readme" >&2; exit 2; }
 
-step() { printf '\n==== %s\n' "$*"; }
+current_step=
+step() {
+    current_step=$*
+    printf '\n==== %s\n' "$*"
+}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # readme_block HEADING N: the N-th ```sh block of the README section whose heading line is HEADING,
@@ -63,6 +91,10 @@ source_install_block=$(require_block "### From the source tree" 1)
 source_uninstall_block=$(require_block "### From the source tree" 2)
 apt_install_block=$(require_block "### From the Debian package" 1)
 apt_remove_block=$(require_block "### From the Debian package" 2)
+if $tests; then
+    build_block=$(require_block "## Building by hand" 1)
+    suite_block=$(require_block "## Building by hand" 2)
+fi
 
 mkdir -p "$out"
 work=$(mktemp -d "${TMPDIR:-/var/tmp}/kavora-chroot.XXXXXX")
@@ -80,7 +112,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# bootstrap DIR: a minimal Debian 12 (essential packages, apt and sudo) in DIR, without package lists,
+# bootstrap DIR: a minimal Debian of the suite (essential packages, apt and sudo) in DIR, without package lists,
 # as a container image comes. apt answers its questions with yes, as a person pasting the README's
 # apt-get lines would.
 bootstrap() {
@@ -88,10 +120,10 @@ bootstrap() {
     mmdebstrap --variant=apt --include=sudo \
         --aptopt='APT::Get::Assume-Yes "true"' \
         --customize-hook='printf "127.0.0.1 localhost\n127.0.1.1 %s\n" "$(hostname)" > "$1/etc/hosts"' \
-        bookworm "$1" \
-        "deb $mirror/debian bookworm main" \
-        "deb $mirror/debian bookworm-updates main" \
-        "deb $mirror/debian-security bookworm-security main"
+        "$suite" "$1" \
+        "deb $mirror/debian $suite main" \
+        "deb $mirror/debian $suite-updates main" \
+        "deb $mirror/debian-security $suite-security main"
 }
 
 # run_in ROOT SCRIPT: runs SCRIPT with bash -euo pipefail inside ROOT, with /proc and /dev mounted in a
@@ -110,15 +142,44 @@ run_in() {
 # The blocks run as pasted: each command echoed, the first failure ends the block.
 as_pasted() { printf 'set -x\n%s\n' "$1"; }
 
+# After the whole suite: every skipped case or row says SKIP at the start of a line of its test's output,
+# and CTest keeps every test's output in LastTest.log. Running as root, one case cannot run: a permission
+# check that the superuser passes anyway. Any other skip means a tool is missing.
+read -r -d '' skip_check <<'CHECK' || true
+set +x
+log=build/Testing/Temporary/LastTest.log
+tests_run=$(grep -c '^[0-9]*/[0-9]* Test: ' "$log" || true)
+skips=$(grep '^SKIP' "$log" || true)
+[ -z "$skips" ] || printf 'skipped:\n%s\n' "$skips"
+if grep -v 'permission bits do not bind the superuser' <<<"$skips" | grep -q .; then
+    echo 'FAIL: the suite skipped checks that the installed tools should have run'
+    exit 1
+fi
+echo "the whole suite ran: $tests_run tests, no check skipped for a missing tool"
+CHECK
+
+# copy_tree DIR: this tree's tracked and new files, as git sees them, into DIR.
+copy_tree() {
+    mkdir -p "$1"
+    (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
+        tar --null -T - -cf -) | tar -xf - -C "$1"
+}
+
 {
-    step "Fresh Debian 12 for building: $build_root"
+    # Whatever fails, the log says in which step and what (the command's first line).
+    # shellcheck disable=SC2317 # called by the trap
+    report_failure() {
+        local status=$?
+        echo "FAIL: $current_step: ${BASH_COMMAND%%$'\n'*} (exit status $status)" >&2
+    }
+    set -o errtrace
+    trap report_failure ERR
+    step "Fresh $release ($suite) for building: $build_root"
     bootstrap "$build_root"
 
     step "Copying the tree (tracked and new files, as git sees them)"
-    mkdir -p "$build_root/root/kavora"
-    (cd "$repo" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-        tar --null -T - -cf -) | tar -xf - -C "$build_root/root/kavora"
+    copy_tree "$build_root/root/kavora"
 
     step "README, Building the Debian package"
     printf '%s\n' "$package_block"
@@ -145,7 +206,7 @@ left=\$(find /usr/local -type f)
 [ -z \"\$left\" ] || { echo \"FAIL: left after uninstalling: \$left\"; exit 1; }
 echo 'no file left below /usr/local'"
 
-    step "Fresh Debian 12 without build tools: $run_root"
+    step "Fresh $release ($suite) without build tools: $run_root"
     bootstrap "$run_root"
     cp "$out/$deb" "$run_root/root/"
     version=$(dpkg-deb --field "$out/$deb" Version)
@@ -210,5 +271,42 @@ left=\$(for f in \$files; do [ -f \"\$f\" ] && echo \"\$f\"; done || true)
 [ -z \"\$left\" ] || { echo \"FAIL: left after purging: \$left\"; exit 1; }
 echo 'removed and purged; none of its files is left'"
 
-    step "PASS: built, installed, started, screenshot taken, removed and purged"
+    if $tests; then
+        tests_root=$work/tests
+        step "Fresh $release ($suite) for the whole test suite: $tests_root"
+        bootstrap "$tests_root"
+        # Below /srv, not /root: the end-to-end tests run some cases as nobody, who must reach the program.
+        copy_tree "$tests_root/srv/kavora"
+
+        step "README, Building by hand: the build and its tests"
+        printf '%s\n' "$build_block"
+        run_in "$tests_root" "cd /srv/kavora
+$(as_pasted "$build_block")"
+
+        step "README, Building by hand: the whole suite, with the tools of every check installed"
+        # The README names these as the tools without which some checks are skipped.
+        printf 'apt-get install desktop-file-utils appstream man-db lintian dpkg-dev file\n%s\n' "$suite_block"
+        run_in "$tests_root" "cd /srv/kavora
+apt-get install desktop-file-utils appstream man-db lintian dpkg-dev file >/dev/null
+$(as_pasted "$suite_block")
+$skip_check"
+
+        step "README, first block: ./test.sh (its own set-up, warnings as errors, every test)"
+        run_in "$tests_root" "cd /srv/kavora
+set -x
+./test.sh"
+
+        step "lintian on the package built by \"Building the Debian package\""
+        cp "$out/$deb" "$tests_root/root/"
+        run_in "$tests_root" "cd /root
+lintian --pedantic --fail-on error,warning $deb || { echo 'FAIL: lintian reports errors or warnings that the overrides do not explain'; exit 1; }
+lintian --pedantic --show-overrides $deb | grep -v '^running with root privileges' || true
+echo 'lintian: no error, no unexplained warning'"
+    fi
+
+    if $tests; then
+        step "PASS on $release: built and tested, every test run; packaged, lintian satisfied; installed, started, screenshot taken, removed and purged"
+    else
+        step "PASS on $release: built, installed, started, screenshot taken, removed and purged"
+    fi
 } 2>&1 | tee "$out/check.log"
