@@ -3,6 +3,7 @@
 #include "resources/pictures/Pictures.h"
 #include "windows/Accessibility.h"
 #include "windows/Controls.h"
+#include "windows/DropDownList.h"
 #include "windows/KeyboardRules.h"
 
 #include <QAbstractItemView>
@@ -354,7 +355,8 @@ QWidget *create(const Control &c, QWidget *parent, const QFont &font)
     }
     case Kind::ComboEdit:
     case Kind::ComboList: {
-        auto *combo = new QComboBox(parent);
+        // A drop-down list shows its value on a field like the editable box's, in the design's colour.
+        QComboBox *combo = c.kind == Kind::ComboEdit ? new QComboBox(parent) : new DropDownList(parent);
         combo->setEditable(c.kind == Kind::ComboEdit);
         combo->setInsertPolicy(QComboBox::NoInsert);
         if (c.kind == Kind::ComboEdit) {
@@ -364,12 +366,8 @@ QWidget *create(const Control &c, QWidget *parent, const QFont &font)
             combo->setCompleter(nullptr);
             QObject::disconnect(combo->lineEdit(), &QLineEdit::editingFinished, nullptr, nullptr);
             QObject::disconnect(combo->lineEdit(), &QLineEdit::returnPressed, nullptr, nullptr);
-            setTextAndGround(combo, QPalette::Text, c.foreground, QPalette::Base, c.background);
-        } else {
-            // A drop-down list shows no field: it draws its text on a button face and drops down
-            // as a menu, both in the desktop's colours, which read together.
-            setColour(combo, QPalette::Base, c.background);
         }
+        setTextAndGround(combo, QPalette::Text, c.foreground, QPalette::Base, c.background);
         return combo;
     }
     case Kind::CheckList: {
@@ -421,6 +419,8 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
     accessibility::install();
     QHash<QString, QWidget *> controls;
     QList<std::pair<int, QWidget *>> focusChain;
+    bool hasButtons = false;
+    QPushButton *defaultButton = nullptr;
     for (const Control &c : table) {
         QWidget *parent = c.container.isEmpty() ? client : controls.value(c.container, client);
         // A control without a font of its own takes the window's, never its container's.
@@ -442,13 +442,16 @@ QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table)
         if (c.flags & Hidden)
             widget->hide();
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            hasButtons = true;
             if (c.flags & Default)
-                keyboard::makeDefaultButton(button);
+                defaultButton = button;
             if (c.flags & Cancel)
                 keyboard::makeCancelButton(button);
         }
         controls.insert(c.name, widget);
     }
+    if (hasButtons)
+        keyboard::enterPressesButtons(client->window(), defaultButton);
     std::stable_sort(focusChain.begin(), focusChain.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (qsizetype i = 1; i < focusChain.size(); ++i)

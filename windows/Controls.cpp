@@ -1,5 +1,6 @@
 #include "windows/Controls.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QMouseEvent>
@@ -157,7 +158,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(0, height() - 1, width(), 1, border);
     painter.fillRect(0, 0, 1, height(), border);
     painter.fillRect(width() - 1, 0, 1, height(), border);
-    if (focusMarked && hasFocus()) {
+    if (showsFocusMark()) {
         // The focus mark: a band two pixels wide inside the border, checkered black and white, so that
         // it shows on any ground and any picture. It is filled in strips no taller than 32 rows: Qt
         // splits a taller pattern fill among worker threads, which would be started for these few
@@ -174,6 +175,41 @@ void PictureBox::paintEvent(QPaintEvent *)
             painter.fillRect(strip, QBrush(Qt::black, Qt::Dense4Pattern));
         }
     }
+}
+
+void PictureBox::focusInEvent(QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        keyboardFocus = true;
+        break;
+    case Qt::ActiveWindowFocusReason:
+        // The window came back: the box shows what it showed when its window went inactive.
+        break;
+    default:
+        keyboardFocus = false;
+        break;
+    }
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent *event)
+{
+    // The focus stays here while another window or a menu is active; it leaves only for another control.
+    if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
+        keyboardFocus = false;
+    QLabel::focusOutEvent(event);
+    update();
+}
+
+void PictureBox::hideEvent(QHideEvent *event)
+{
+    // A window shown again opens as drawn, whatever focus it had.
+    keyboardFocus = false;
+    QLabel::hideEvent(event);
 }
 
 CheckListBox::CheckListBox(QWidget *parent) : QListWidget(parent)

@@ -52,7 +52,9 @@ private:
 };
 
 // A picture box with a one-pixel flat border that sizes itself to its picture, keeping left and top.
-// While it holds the focus it shows a mark inside its border.
+// While it holds a focus that came from the keyboard (Tab, Shift+Tab, an access key) it shows a mark
+// inside its border; focus from a click, a window opening or the program shows nothing, so the design
+// looks as drawn to everyone who does not use the keyboard.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -73,11 +75,16 @@ public:
     // picture shows, `empty` while it holds none.
     void nameAfterPicture(const QString &withPicture, const QString &empty);
 
-    // Whether the box shows the focus mark while it holds the focus (it does unless told otherwise).
+    // Whether the box shows the focus mark while it holds keyboard focus (it does unless told otherwise).
     void setFocusMarked(bool on) { focusMarked = on; }
+    // Whether the mark shows now.
+    bool showsFocusMark() const { return focusMarked && keyboardFocus && hasFocus(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void updateName();
@@ -89,6 +96,7 @@ private:
     QString namePattern;
     QString emptyName;
     bool focusMarked = true;
+    bool keyboardFocus = false; // the focus it holds (or held before its window went inactive) came from the keyboard
 };
 
 // A list box whose rows carry check boxes: a row is marked exactly when it is selected, and each

@@ -60,12 +60,12 @@ void pressDefault(QWidget *window, QPushButton *defaultButton, Qt::Key key)
 {
     if (DropDownCloseWatch::closing(window) || forwardToPopup(key))
         return;
-    // Enter on another button presses that button; anywhere else it presses the default one.
+    // Enter on a button presses that button; anywhere else it presses the default one, if any.
     if (auto *focused = qobject_cast<QAbstractButton *>(window->focusWidget()); focused && focused->isEnabled()) {
         focused->click();
         return;
     }
-    if (defaultButton->isEnabled())
+    if (defaultButton && defaultButton->isEnabled())
         defaultButton->click();
 }
 
@@ -76,13 +76,13 @@ void watchDropDown(QComboBox *combo)
     combo->view()->window()->installEventFilter(new DropDownCloseWatch(combo->window(), combo));
 }
 
-void makeDefaultButton(QPushButton *button)
+void enterPressesButtons(QWidget *window, QPushButton *defaultButton)
 {
-    QWidget *window = button->window();
     for (auto key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto *shortcut = new QShortcut(QKeySequence(key), window);
-        QObject::connect(shortcut, &QShortcut::activated, button,
-                         [window, button, key] { pressDefault(window, button, key); });
+        QObject::connect(
+            shortcut, &QShortcut::activated, window,
+            [window, defaultButton = QPointer(defaultButton), key] { pressDefault(window, defaultButton, key); });
     }
 }
 

@@ -12,7 +12,7 @@ BOX="Kavora Tattvas"
 END_LIMIT=${KAVORA_END_LIMIT:-2} # seconds from the last action to the process gone
 WAIT_LIMIT=5                      # how long a process that missed END_LIMIT is still watched
 
-# The table: leaving route, then the way out of the exit window. The four ways out of the exit window
+# The table: leaving route, then the way out of the exit window. The five ways out of the exit window
 # each follow a route from the selection window and at least one route from the card; the card
 # routes are all walked, and only one of them sits through a whole session (10 s).
 ROUTES=(
@@ -28,6 +28,8 @@ ROUTES=(
     "card_session_no        exit_alt_x"
     "card_esc               exit_close_box"
     "card_close_box         exit_button_click"
+    "selection_esc          exit_enter"
+    "card_esc               exit_enter"
 )
 
 # Each step returns non-zero with its reason in STEP_ERROR.
@@ -143,6 +145,12 @@ exit_alt_x() {
 exit_space() {
     activate "$EXITWIN" || step_fail "could not activate the exit window" || return 1
     xdotool key --clearmodifiers space
+}
+
+# Enter presses the button that holds the focus: "E&xit".
+exit_enter() {
+    activate "$EXITWIN" || step_fail "could not activate the exit window" || return 1
+    xdotool key --clearmodifiers Return
 }
 
 exit_close_box() {

@@ -63,17 +63,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::newRow("E&xit") << "cmdClose";
         QTest::newRow("Alt+X") << "Alt+X";
+        QTest::newRow("Enter on E&xit") << "Enter";
         QTest::newRow("close box") << "close box";
     }
     void closing_endsTheProgram()
     {
         QFETCH(QString, route);
-        const bool key = route == QLatin1String("Alt+X");
+        const bool key = route == QLatin1String("Alt+X") || route == QLatin1String("Enter");
         TestApp app;
         frmExit &exit = key ? exitActive(app) : app.showExitWindow();
         QCOMPARE(test::visibleWindows(), QStringList{"frmExit"});
-        if (key)
+        if (route == QLatin1String("Alt+X"))
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::AltModifier);
+        else if (route == QLatin1String("Enter"))
+            QTest::keyClick(exit.cmdClose, Qt::Key_Return);
         else
             test::operate(&exit, route);
         // An access key presses its button a moment later, as a click would look.
@@ -307,8 +310,49 @@ private Q_SLOTS:
         QCOMPARE(query.queryItemValue(QStringLiteral("taf2"), QUrl::FullyDecoded), QStringLiteral("ann lee@x.example"));
     }
 
+    // The window has no default button: Enter presses the button that holds the focus, and nothing else.
+    void enter_pressesTheFocusedButtonOnly_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("ends");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList none;
+        QTest::newRow("Return on E&xit") << "cmdClose" << int(Qt::Key_Return) << 1 << none;
+        QTest::newRow("keypad Enter on E&xit") << "cmdClose" << int(Qt::Key_Enter) << 1 << none;
+        QTest::newRow("Return on Refer A Friend &Now")
+            << "cmdSubmit" << int(Qt::Key_Return) << 0 << QStringList{"Please Enter Proper Email Address"};
+        QTest::newRow("Return in a text box") << "txtName" << int(Qt::Key_Return) << 0 << none;
+        QTest::newRow("Return in the message box") << "txtMessage" << int(Qt::Key_Return) << 0 << none;
+    }
+    void enter_pressesTheFocusedButtonOnly()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(int, ends);
+        QFETCH(QStringList, messages);
+        TestApp app;
+        frmExit &exit = exitActive(app);
+        auto *target = exit.findChild<QWidget *>(focus);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(app.fakes.process.ends, ends);
+        QStringList shown;
+        for (const auto &box : app.fakes.messages.shown)
+            shown << box.text;
+        QCOMPARE(shown, messages);
+        QCOMPARE(app.fakes.browser.opened, QStringList());
+    }
+
+    void submit_typedForm_sendsWhatWasTyped_withTheUntouchedMessage_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter on the focused button") << true;
+    }
     void submit_typedForm_sendsWhatWasTyped_withTheUntouchedMessage()
     {
+        QFETCH(bool, byEnter);
         TestApp app;
         frmExit &exit = exitActive(app);
         const auto type = [&](QLineEdit *box, const QString &text) {
@@ -321,7 +365,12 @@ private Q_SLOTS:
         QTest::sendKeyEvent(QTest::Click, exit.txtFriendName, Qt::Key_Ediaeresis, QString::fromUtf8("ë"),
                             Qt::NoModifier);
         type(exit.txtFriendEmail, QStringLiteral("zoe@x.example"));
-        QTest::mouseClick(exit.cmdSubmit, Qt::LeftButton);
+        if (byEnter) {
+            exit.cmdSubmit->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(exit.cmdSubmit, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(exit.cmdSubmit, Qt::LeftButton);
+        }
 
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QCOMPARE(app.fakes.browser.opened.size(), 1);

@@ -1,5 +1,6 @@
 // What a screen reader and a keyboard user get: every control answers with its name through Qt's
-// accessibility interface, captions label their controls, and a picture box that holds the focus shows it.
+// accessibility interface, captions label their controls, and a picture box that holds a keyboard focus
+// shows it.
 #include "tests/fakes/DesktopPalette.h"
 #include "tests/fakes/TestApp.h"
 #include "windows/ControlTable.h"
@@ -77,10 +78,10 @@ private Q_SLOTS:
         QCOMPARE(pooledThreads(), 0);
         TestApp app;
         app.start();
-        PictureBox *box = app.forms.Main().picOne;
+        PictureBox *box = app.forms.Main().picTwo;
         QVERIFY(QTest::qWaitForWindowActive(&app.forms.Main()));
-        box->setFocus();
-        QVERIFY(box->hasFocus());
+        box->setFocus(Qt::TabFocusReason);
+        QVERIFY(box->showsFocusMark());
         box->grab();
         QCOMPARE(pooledThreads(), 0);
     }
@@ -269,11 +270,11 @@ private Q_SLOTS:
         Form &form = app.reach(window);
         QVERIFY(QTest::qWaitForWindowActive(&form));
         auto *picture = form.findChild<PictureBox *>(box);
-        picture->setFocus();
-        QVERIFY(picture->hasFocus());
-        const QImage focused = picture->grab().toImage();
         form.findChild<QWidget *>(elsewhere)->setFocus();
         const QImage unfocused = picture->grab().toImage();
+        picture->setFocus(Qt::TabFocusReason);
+        QVERIFY(picture->hasFocus());
+        const QImage focused = picture->grab().toImage();
         desktop.reset();
 
         // Every side shows the mark, and nothing else changes: the picture inside the band stays.
@@ -285,6 +286,84 @@ private Q_SLOTS:
         const QRect inside = picture->rect().adjusted(3, 3, -3, -3);
         QCOMPARE(focused.copy(inside), unfocused.copy(inside));
         QCOMPARE(focused.copy(0, 0, picture->width(), 1), unfocused.copy(0, 0, picture->width(), 1));
+    }
+
+    // As a browser's :focus-visible: the mark shows for a focus that came from the keyboard only.
+    void pictureBoxMark_followsWhereTheFocusCameFrom_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<bool>("marked");
+        QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+        QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+        QTest::newRow("access key or shortcut") << int(Qt::ShortcutFocusReason) << true;
+        QTest::newRow("click") << int(Qt::MouseFocusReason) << false;
+        QTest::newRow("the program") << int(Qt::OtherFocusReason) << false;
+        QTest::newRow("window activated") << int(Qt::ActiveWindowFocusReason) << false;
+        QTest::newRow("menu closed") << int(Qt::PopupFocusReason) << false;
+    }
+    void pictureBoxMark_followsWhereTheFocusCameFrom()
+    {
+        QFETCH(int, reason);
+        QFETCH(bool, marked);
+        TestApp app;
+        frmMain &main = static_cast<frmMain &>(app.reach(FormId::Main));
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.cmbTattwaElement->setFocus();
+        const QImage plain = main.picTwo->grab().toImage();
+        main.picTwo->setFocus(Qt::FocusReason(reason));
+        QVERIFY(main.picTwo->hasFocus());
+        QCOMPARE(main.picTwo->showsFocusMark(), marked);
+        QCOMPARE(main.picTwo->grab().toImage() != plain, marked);
+    }
+
+    // Real keys and clicks: a mark comes with Tab and Shift+Tab, stays through a click on its own box,
+    // and goes with the focus.
+    void pictureBoxMark_withKeysAndClicks()
+    {
+        TestApp app;
+        frmMain &main = static_cast<frmMain &>(app.reach(FormId::Main));
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(QApplication::focusWidget(), main.picOne);
+        QVERIFY(!main.picOne->showsFocusMark());
+
+        QTest::keyClick(main.picOne, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main.picTwo);
+        QVERIFY(main.picTwo->showsFocusMark());
+        QTest::mouseClick(main.picTwo, Qt::LeftButton);
+        QVERIFY(main.picTwo->showsFocusMark());
+
+        QTest::keyClick(main.picTwo, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), main.picOne);
+        QVERIFY(main.picOne->showsFocusMark());
+        QVERIFY(!main.picTwo->showsFocusMark());
+
+        QTest::mouseClick(main.picTwo, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), main.picTwo);
+        QVERIFY(!main.picTwo->showsFocusMark());
+        QVERIFY(!main.picOne->showsFocusMark());
+    }
+
+    // A window opens as designed, with no mark on the box that takes the focus.
+    void windowOpening_showsNoMark_data()
+    {
+        QTest::addColumn<FormId>("window");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("selection") << FormId::Main << "picOne";
+        QTest::newRow("card") << FormId::Display << "picTattwa";
+    }
+    void windowOpening_showsNoMark()
+    {
+        QFETCH(FormId, window);
+        QFETCH(QString, box);
+        TestApp app;
+        Form &form = app.reach(window);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto *picture = form.findChild<PictureBox *>(box);
+        QCOMPARE(QApplication::focusWidget(), picture);
+        const QImage opened = picture->grab().toImage();
+        QVERIFY(!picture->showsFocusMark());
+        picture->clearFocus();
+        QCOMPARE(picture->grab().toImage(), opened);
     }
 
     void selection_opensOnItsFirstSlot()

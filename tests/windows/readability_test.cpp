@@ -228,6 +228,38 @@ private Q_SLOTS:
         QVERIFY2(weak.isEmpty(), qPrintable(weak.join(QStringLiteral("; "))));
     }
 
+    // Both drop-downs of the selection show their value on a white field, whatever the desktop's theme,
+    // and the value reads on it.
+    void dropDownFields_areWhite_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<QString>("combo");
+        for (const char *combo : {"cmbTattwaElement", "cmbTimeDuration"}) {
+            QTest::addRow("%s, default palette", combo) << false << QString::fromLatin1(combo);
+            QTest::addRow("%s, dark desktop", combo) << true << QString::fromLatin1(combo);
+        }
+    }
+    void dropDownFields_areWhite()
+    {
+        QFETCH(bool, dark);
+        QFETCH(QString, combo);
+        test::DesktopPalette desktop(dark);
+        TestApp app;
+        Form &main = app.reach(FormId::Main);
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        auto *box = main.findChild<QComboBox *>(combo);
+        QVERIFY(!box->currentText().isEmpty());
+        QStyleOptionComboBox option;
+        option.initFrom(box);
+        option.editable = true;
+        option.subControls = QStyle::SC_All;
+        const QRect field =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+        const Look look = lookAt(main.grab().toImage(), inWindow(box, field));
+        QCOMPARE(look.ground.name(), QStringLiteral("#ffffff"));
+        QVERIFY2(look.contrast >= 4.5, qPrintable(look.ink.name()));
+    }
+
     void contrastRatio_measuresAsTheGuidelines()
     {
         const struct {
