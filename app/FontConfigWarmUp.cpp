@@ -3,9 +3,6 @@
 #if __has_include(<dlfcn.h>)
 #include <dlfcn.h>
 #endif
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace kavora {
 
@@ -15,11 +12,6 @@ FontConfigWarmUp::FontConfigWarmUp(Init init)
 {
     if (!init)
         return;
-#if defined(__GLIBC__)
-    // The configuration is read once and kept for the life of the program: in the heap every other
-    // thread uses, not in a pool of the reading thread's own, which would stay with its leftovers.
-    mallopt(M_ARENA_MAX, 1);
-#endif
     reader = std::thread([init] { init(); });
 }
 

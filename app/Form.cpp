@@ -1,7 +1,7 @@
 #include "app/Form.h"
 
 #include "app/Forms.h"
-#include "app/WindowIcon.h"
+#include "resources/pictures/Pictures.h"
 #include "windows/ControlTable.h"
 
 #include <QCloseEvent>
@@ -41,7 +41,7 @@ void Form::showEvent(QShowEvent *event)
             layout::centreOnScreen(this);
         // The window exists now but is not on screen yet. Given before it existed, the icon would
         // be sent to the window manager twice, all eight sizes each time, slowing the start.
-        giveWindowIcon(this);
+        setWindowIcon(resources::windowIcon());
     }
     QMainWindow::showEvent(event);
 }

@@ -1,7 +1,6 @@
 #include "app/QtMessageService.h"
 
-#include "app/WindowIcon.h"
-#include "windows/ControlTable.h"
+#include "resources/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,7 +28,7 @@ protected:
     {
         // Given at the first show, once its window exists, so that it is sent only once.
         if (!testAttribute(Qt::WA_SetWindowIcon))
-            giveWindowIcon(this);
+            setWindowIcon(resources::windowIcon());
         QMessageBox::showEvent(event);
     }
     void keyPressEvent(QKeyEvent *event) override
@@ -68,8 +67,6 @@ QWidget *ownerWindow()
 
 QMessageBox *build(QWidget *owner, const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
 {
-    // A box at start (the update reminder) can come before any window has looked up a font.
-    layout::waitForFonts();
     auto *box = new AnswerBox(owner, buttons == MessageButtons::YesNo);
     if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint))
         box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
@@ -110,7 +107,7 @@ void QtMessageService::prepare(const QString &text, const QString &title, Messag
     prepared = build(owner, text, title, icon, buttons);
     // Its window made now, icon and all, rather than when it must appear.
     prepared->winId();
-    giveWindowIcon(prepared);
+    prepared->setWindowIcon(resources::windowIcon());
 }
 
 MessageAnswer QtMessageService::show(const QString &text, const QString &title, MessageIcon icon,

@@ -6,7 +6,6 @@
 #include "core/AppIdentity.h"
 #include "core/SettingsStore.h"
 #include "core/services/QtServices.h"
-#include "windows/ControlTable.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,12 +65,12 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    // The fonts are read while the application connects to the display and the first window builds
-    // what needs no font; the first font looked up waits for them.
+    // The desktop's font configuration is read while the application connects to the display; done
+    // before anything looks up a font, since a second reader would start over instead of waiting.
     kavora::FontConfigWarmUp fonts;
     QApplication app(argc, argv);
-    kavora::layout::setFontReadiness([&fonts] { fonts.wait(); });
     QApplication::setStyle(QStringLiteral("Fusion"));
+    fonts.wait();
     // The program ends through EndApplication only; hiding the last window must not end it.
     QApplication::setQuitOnLastWindowClosed(false);
     // Ties the windows to the installed desktop entry (and its icon) on Wayland.

@@ -28,44 +28,16 @@
 
 namespace kavora::layout {
 
-namespace {
-
-constexpr double fifthRoot(double a)
-{
-    // Newton's method from 1 downwards; for 0 < a <= 1 it falls steadily onto the root.
-    double y = 1.0;
-    for (int step = 0; step < 200; ++step) {
-        const double y4 = y * y * y * y;
-        const double next = y - (y4 * y - a) / (5.0 * y4);
-        if (next >= y)
-            break;
-        y = next;
-    }
-    return y;
-}
-
-// Linear light of each 8-bit sRGB channel value, worked out at compile time: s^2.4 is s^2 times the
-// fifth root of s^2. A run-time pow() would bring a good part of the maths library into memory for
-// these 256 numbers.
-constexpr std::array<double, 256> linearLight = [] {
-    std::array<double, 256> table{};
-    for (int i = 0; i < 256; ++i) {
-        const double v = i / 255.0;
-        const double s = (v + 0.055) / 1.055;
-        table[std::size_t(i)] = v <= 0.04045 ? v / 12.92 : s * s * fifthRoot(s * s);
-    }
-    return table;
-}();
-static_assert(linearLight[0] == 0.0 && linearLight[255] > 0.999999 && linearLight[255] < 1.000001);
-
-} // namespace
-
 double contrastRatio(const QColor &a, const QColor &b)
 {
     // Relative luminance of sRGB colours.
-    const auto luminance = [](const QColor &c) {
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&linear](const QColor &c) {
         const QRgb rgb = c.rgb();
-        return 0.2126 * linearLight[qRed(rgb)] + 0.7152 * linearLight[qGreen(rgb)] + 0.0722 * linearLight[qBlue(rgb)];
+        return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
     };
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -83,20 +55,12 @@ QRect pixels(int left, int top, int width, int height)
 
 namespace {
 
-// What waitForFonts() waits for; empty once it has waited.
-std::function<void()> &fontReadiness()
-{
-    static std::function<void()> wait;
-    return wait;
-}
-
 // The faces to try for a design face, best first: Verdana where installed; otherwise DejaVu Sans,
 // which has nearly the same metrics. Where one of them is installed, that one alone: a missing
 // first face sends every font look-up through fontconfig's substitution list, and with the few
 // fonts a window uses that was a tenth of its start-up. Where none is, the desktop chooses.
 QStringList installedFaces(const char *face)
 {
-    waitForFonts();
     static QHash<QByteArray, QStringList> known;
     const QByteArray key(face);
     const auto found = known.constFind(key);
@@ -115,17 +79,6 @@ QStringList installedFaces(const char *face)
 }
 
 } // namespace
-
-void setFontReadiness(std::function<void()> wait)
-{
-    fontReadiness() = std::move(wait);
-}
-
-void waitForFonts()
-{
-    if (std::function<void()> wait = std::exchange(fontReadiness(), nullptr))
-        wait();
-}
 
 QFont font(const FontDesign &design)
 {

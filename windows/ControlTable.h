@@ -98,12 +98,6 @@ struct WindowDesign {
 // The nearest available face to the one asked for, at the same point size.
 QFont font(const FontDesign &design);
 
-// What to wait for before the first font is looked up: the program reads the desktop's font
-// configuration on a second thread at start (FontConfigWarmUp). Called once, by waitForFonts(); with
-// none set, waitForFonts() returns at once.
-void setFontReadiness(std::function<void()> wait);
-void waitForFonts();
-
 // Sets up a fixed-size window (no minimise or maximise box) with a client area of the given size
 // below its menu bar, and returns the client area.
 QWidget *setupWindow(QMainWindow *window, const WindowDesign &design);

@@ -87,21 +87,9 @@ PictureBox::PictureBox(QWidget *parent) : QLabel(parent)
 void PictureBox::setPicture(const QPixmap &picture, const QString &shows)
 {
     current = picture;
-    pending = nullptr;
     shown = picture.isNull() ? QString() : shows;
     if (!current.isNull())
         fitTo(current.deviceIndependentSize().toSize());
-    updateName();
-    update();
-}
-
-void PictureBox::setPicture(std::function<QPixmap()> make, QSize size, const QString &shows)
-{
-    current = QPixmap();
-    pending = std::move(make);
-    shown = pending ? shows : QString();
-    if (pending)
-        fitTo(size);
     updateName();
     update();
 }
@@ -111,20 +99,10 @@ void PictureBox::fitTo(QSize pictureSize)
     resize(pictureSize.width() + 2, pictureSize.height() + 2);
 }
 
-QPixmap PictureBox::picture() const
-{
-    if (pending) {
-        current = pending();
-        pending = nullptr;
-    }
-    return current;
-}
-
 void PictureBox::clearPicture()
 {
     // An emptied box keeps its size, as a picture box does.
     current = QPixmap();
-    pending = nullptr;
     shown.clear();
     updateName();
     update();
@@ -149,8 +127,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     if (autoFillBackground())
         painter.fillRect(rect(), palette().color(backgroundRole()));
-    if (const QPixmap shownPicture = picture(); !shownPicture.isNull())
-        painter.drawPixmap(1, 1, shownPicture);
+    if (!current.isNull())
+        painter.drawPixmap(1, 1, current);
     // The border as four one-pixel bands: a pen's outline would spill onto the picture at higher
     // device pixel ratios.
     const QColor border = palette().color(QPalette::WindowText);
@@ -160,16 +138,12 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.fillRect(width() - 1, 0, 1, height(), border);
     if (showsFocusMark()) {
         // The focus mark: a band two pixels wide inside the border, checkered black and white, so that
-        // it shows on any ground and any picture. It is filled in strips no taller than 32 rows: Qt
-        // splits a taller pattern fill among worker threads, which would be started for these few
-        // pixels. The checkers lie on the painter's grid whichever way the band is cut.
+        // it shows on any ground and any picture.
         const QRect outer = rect().adjusted(1, 1, -1, -1);
-        QList<QRect> strips{{outer.left(), outer.top(), outer.width(), 2},
-                            {outer.left(), outer.bottom() - 1, outer.width(), 2}};
-        for (int top = outer.top() + 2; top < outer.bottom() - 1; top += 32) {
-            const int rows = std::min(32, outer.bottom() - 1 - top);
-            strips << QRect(outer.left(), top, 2, rows) << QRect(outer.right() - 1, top, 2, rows);
-        }
+        const QRect strips[] = {{outer.left(), outer.top(), outer.width(), 2},
+                                {outer.left(), outer.bottom() - 1, outer.width(), 2},
+                                {outer.left(), outer.top() + 2, 2, outer.height() - 4},
+                                {outer.right() - 1, outer.top() + 2, 2, outer.height() - 4}};
         for (const QRect &strip : strips) {
             painter.fillRect(strip, Qt::white);
             painter.fillRect(strip, QBrush(Qt::black, Qt::Dense4Pattern));

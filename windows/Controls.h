@@ -5,8 +5,6 @@
 #include <QListWidget>
 #include <QPixmap>
 
-#include <functional>
-
 namespace kavora {
 
 // A label that can size itself to its text (keeping its left and top) and reports clicks.
@@ -62,14 +60,11 @@ public:
 
     // `shows` names what the picture shows ("Vayu in Akasha"), for assistive technology.
     void setPicture(const QPixmap &picture, const QString &shows = QString());
-    // A picture made only when it is first needed, to be shown or asked for; `size` is its size in
-    // logical pixels, which the box takes at once.
-    void setPicture(std::function<QPixmap()> make, QSize size, const QString &shows);
     void clearPicture();
-    QPixmap picture() const;
+    QPixmap picture() const { return current; }
     QString pictureName() const { return shown; }
     // A box is filled exactly when it holds a picture.
-    bool hasPicture() const { return !current.isNull() || bool(pending); }
+    bool hasPicture() const { return !current.isNull(); }
 
     // The box's accessible name follows its picture: `withPicture` with "%1" standing for what the
     // picture shows, `empty` while it holds none.
@@ -90,8 +85,7 @@ private:
     void updateName();
     void fitTo(QSize pictureSize);
 
-    mutable QPixmap current;
-    mutable std::function<QPixmap()> pending;
+    QPixmap current;
     QString shown;
     QString namePattern;
     QString emptyName;

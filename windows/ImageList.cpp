@@ -55,17 +55,6 @@ QPixmap ImageList::image(int position) const
     return pictureOf(entries[position - 1]);
 }
 
-QSize ImageList::imageSize(int position) const
-{
-    if (position < 1 || position > count())
-        return {};
-    const Entry &entry = entries[position - 1];
-    if (entry.decoded)
-        return entry.picture.deviceIndependentSize().toSize();
-    // Not read from the file: its pages stay untouched until the picture itself is needed.
-    return {symbols::kSymbolSize, symbols::kSymbolSize};
-}
-
 QPixmap ImageList::find(const QString &key) const
 {
     const Entry *found = nullptr;

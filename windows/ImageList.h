@@ -16,9 +16,6 @@ public:
     int count() const { return int(entries.size()); }
     // The picture at a position 1..count, or a null picture.
     QPixmap image(int position) const;
-    // The size in logical pixels of the picture at a position 1..count, without decoding it; empty
-    // when there is none.
-    QSize imageSize(int position) const;
     // Walks every entry and takes each whose key matches exactly, with case; the keys are unique,
     // so that is one picture at most. Null when none matches.
     QPixmap find(const QString &key) const;

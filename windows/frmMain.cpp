@@ -23,11 +23,6 @@ frmMain::frmMain(Forms &forms, Services &services)
       IMGSubTattwa(ImageList::subTattwaSymbols())
 {
     buildLayout();
-    // The stored layout shows the Akasha symbol in every slot; loading empties them, so the picture
-    // is decoded only if something looks at it before that.
-    for (int row = 0; row < 4; ++row)
-        slot(row)->setPicture([this] { return IMGTattwa.image(1); }, IMGTattwa.imageSize(1),
-                              QString::fromLatin1(catalogue::tattwas()[0].name));
     connectHandlers();
 }
 

@@ -74,12 +74,10 @@ std::vector<MenuRow> menuTable()
 void frmMain::buildLayout()
 {
     setObjectName(QStringLiteral("frmMain"));
-    // The menus first: they measure no text yet, so at start they are built while the fonts are
-    // still being read.
-    menu = buildMenus(this, menuTable());
     QWidget *client = setupWindow(this, {windowCaption(), 9015, 6510, purple, {8.25}});
     const std::vector<Control> table = controlTable();
     const QHash<QString, QWidget *> controls = build(client, table);
+    menu = buildMenus(this, menuTable());
 
     cmbTattwaElement = control<QComboBox>(controls, "cmbTattwaElement");
     lstSubTattwaElement = control<CheckListBox>(controls, "lstSubTattwaElement");

@@ -19,9 +19,9 @@ class MessageService {
 public:
     virtual ~MessageService() = default;
     virtual MessageAnswer show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) = 0;
-    // A box that show() will soon be asked for with these very arguments: build it now, while
-    // nothing waits for it. show() works as well without it.
-    virtual void prepare(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons) = 0;
+    // A box that show() will soon be asked for with these very arguments: a service may build it now,
+    // while nothing waits for it, so that it comes without delay. show() works as well without it.
+    virtual void prepare(const QString &, const QString &, MessageIcon, MessageButtons) {}
 };
 
 // Hands an address to the desktop's browser; fire and forget, never reports failure.

@@ -1,8 +1,8 @@
 // Build tool: draws the window icon as PNGs, one for each size the window icon carries.
 // Usage:
 //   kavora_icon_tool window DIR                  DIR/windowicon-<size>.argb, on the white ground, for
-//                                                the program to embed: raw 32-bit ARGB pixels in this
-//                                                machine's byte order, the form a window manager takes
+//                                                the program to embed: raw 32-bit ARGB pixels, each
+//                                                stored little-endian, the form a window manager takes
 //   kavora_icon_tool theme THEME_DIR ICON_NAME   THEME_DIR/<size>x<size>/apps/ICON_NAME.png, on a
 //                                                transparent ground, for the icon theme
 
@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,17 +51,20 @@ QImage onTransparentGround(const QImage &onWhite)
     return icon;
 }
 
-// The picture's pixels as 32-bit ARGB rows without padding, in the byte order of the machine that
-// builds, which is the one the program runs on.
+// The picture's pixels as 32-bit ARGB rows without padding, each pixel little-endian whatever machine
+// builds: a cross-build for another byte order reads them right.
 bool writeRaw(const QImage &image, const QString &fileName)
 {
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QByteArray bytes(qsizetype(argb.width()) * argb.height() * 4, Qt::Uninitialized);
+    auto *out = reinterpret_cast<uchar *>(bytes.data());
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x, out += 4)
+            qToLittleEndian<quint32>(row[x], out);
+    }
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    for (int y = 0; y < argb.height(); ++y)
-        file.write(reinterpret_cast<const char *>(argb.constScanLine(y)), qint64(argb.width()) * 4);
-    return file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 } // namespace

@@ -6,13 +6,10 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QResource>
+#include <QSysInfo>
+#include <QtEndian>
 
 #include <algorithm>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace kavora::resources {
 
@@ -24,17 +21,21 @@ QResource windowIconResource(int size)
     return QResource(QStringLiteral(":/pictures/windowicon-%1.argb").arg(size));
 }
 
-// The icon at one size, drawn at build time and embedded as raw 32-bit ARGB pixels (see IconTool.cpp):
-// the form X's _NET_WM_ICON takes, so nothing converts them on the way to the window manager. Null
-// when it is missing.
+// The icon at one size, drawn at build time and embedded as raw 32-bit ARGB pixels, each stored
+// little-endian (see IconTool.cpp): the form X's _NET_WM_ICON takes, so on a little-endian machine
+// nothing converts them on the way to the window manager. Null when it is missing.
 QPixmap windowIconAt(int size)
 {
     const QByteArray pixels = windowIconResource(size).uncompressedData();
     if (pixels.size() != qsizetype(size) * size * 4)
         return {};
-    // The image reads the bytes in place; the pixmap takes its own copy, in the same format.
-    const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size, size * 4,
-                       QImage::Format_ARGB32);
+    const auto *bytes = reinterpret_cast<const uchar *>(pixels.constData());
+    if constexpr (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        // The image reads the bytes in place; the pixmap takes its own copy, in the same format.
+        return QPixmap::fromImage(QImage(bytes, size, size, size * 4, QImage::Format_ARGB32), Qt::NoFormatConversion);
+    }
+    QImage image(size, size, QImage::Format_ARGB32);
+    qFromLittleEndian<quint32>(bytes, qsizetype(size) * size, image.bits());
     return QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 
@@ -90,24 +91,6 @@ QIcon windowIcon()
 {
     // Every size drawn for itself, so title bars, task bars and HiDPI screens each get a crisp one.
     return QIcon(new EmbeddedIconEngine);
-}
-
-void releaseWindowIconPixels()
-{
-#ifdef Q_OS_LINUX
-    // The pixels are stored uncompressed in the program file, read-only: pages dropped are read back
-    // from the file when touched again. Only whole pages inside each picture's bytes are dropped.
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    for (const int size : windowIconSizes) {
-        const QResource resource = windowIconResource(size);
-        if (resource.compressionAlgorithm() != QResource::NoCompression || page == 0)
-            continue;
-        const auto begin = (quintptr(resource.data()) + page - 1) / page * page;
-        const auto end = (quintptr(resource.data()) + quintptr(resource.size())) / page * page;
-        if (end > begin)
-            madvise(reinterpret_cast<void *>(begin), end - begin, MADV_DONTNEED);
-    }
-#endif
 }
 
 QPixmap windowIconPixmap()

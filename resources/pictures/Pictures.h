@@ -15,9 +15,6 @@ enum class HandStyle {
 QCursor handCursor(HandStyle style);
 // The window icon carried by every window.
 QIcon windowIcon();
-// Once the window system holds its copy of the icon, this process's pages of the embedded pixels
-// are let go (they come back from the program file should another window need them).
-void releaseWindowIconPixels();
 // The icon's 32 x 32 picture, for the picture boxes that show it.
 QPixmap windowIconPixmap();
 

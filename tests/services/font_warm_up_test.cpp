@@ -1,8 +1,6 @@
 #include "app/FontConfigWarmUp.h"
-#include "windows/ControlTable.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include <QColor>
 #include <QTest>
 
 #include <atomic>
@@ -51,39 +49,14 @@ private Q_SLOTS:
         QVERIFY(finished);
     }
 
-    void withoutAReader_startsNothing()
+    // The program's own reader: fontconfig's FcInit as a process that links Qt's GUI library has it.
+    void theRealReader_isFontconfigsInit()
     {
-        FontConfigWarmUp warmUp(nullptr);
-        warmUp.wait();
-    }
-
-    void theFirstFontLookedUp_waitsForTheFonts_once()
-    {
-        int argc = 1;
-        char name[] = "font_warm_up_test";
-        char *argv[] = {name, nullptr};
-        QGuiApplication app(argc, argv);
-        int waits = 0;
-        layout::setFontReadiness([&waits] { ++waits; });
-        const QFont first = layout::font({8.25});
-        QCOMPARE(waits, 1);
-        layout::font({9, true, false});
-        layout::waitForFonts();
-        QCOMPARE(waits, 1);
-        QCOMPARE(first.pointSizeF(), 8.25);
-    }
-
-    void theRealOne_leavesTheFontsReadyForQt()
-    {
-        // This test program links Qt's GUI library, and with it fontconfig, as the program does.
-        QVERIFY(FontConfigWarmUp::loadedFcInit() != nullptr);
-        FontConfigWarmUp warmUp;
-        int argc = 1;
-        char name[] = "font_warm_up_test";
-        char *argv[] = {name, nullptr};
-        QGuiApplication app(argc, argv);
-        warmUp.wait();
-        QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
+        // Something of Qt's GUI library, so that this process links it as the program does.
+        QVERIFY(QColor(Qt::red).isValid());
+        const FontConfigWarmUp::Init init = FontConfigWarmUp::loadedFcInit();
+        QVERIFY(init != nullptr);
+        QCOMPARE(init(), 1); // FcInit answers FcTrue once the configuration is read
     }
 };
 

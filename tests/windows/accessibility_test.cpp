@@ -7,8 +7,6 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -60,32 +58,6 @@ double markedShare(const QImage &focused, const QImage &unfocused, const QRect &
 class AccessibilityTest : public test::WidgetSuite {
     Q_OBJECT
 private Q_SLOTS:
-    // First, while this process has painted nothing yet: Qt's worker threads, once started, stay.
-    void focusMark_isPaintedWithoutStartingWorkerThreads()
-    {
-        QDir tasks(QStringLiteral("/proc/self/task"));
-        if (!tasks.exists())
-            QSKIP("no /proc on this system");
-        const auto pooledThreads = [&tasks] {
-            int pooled = 0;
-            for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-                QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-                if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
-                    ++pooled;
-            }
-            return pooled;
-        };
-        QCOMPARE(pooledThreads(), 0);
-        TestApp app;
-        app.start();
-        PictureBox *box = app.forms.Main().picTwo;
-        QVERIFY(QTest::qWaitForWindowActive(&app.forms.Main()));
-        box->setFocus(Qt::TabFocusReason);
-        QVERIFY(box->showsFocusMark());
-        box->grab();
-        QCOMPARE(pooledThreads(), 0);
-    }
-
     void everyControl_answersWithItsName_data()
     {
         QTest::addColumn<FormId>("window");

@@ -42,22 +42,6 @@ private Q_SLOTS:
         }
     }
 
-    void imageSize_isTheSizeThePictureLaysOutAt_beforeAndAfterDecoding()
-    {
-        for (const ImageList &list : {ImageList::tattwaSymbols(), ImageList::subTattwaSymbols()}) {
-            for (int position = 1; position <= list.count(); ++position) {
-                const QSize before = list.imageSize(position); // nothing decoded yet
-                QCOMPARE(before, list.image(position).deviceIndependentSize().toSize());
-                QCOMPARE(list.imageSize(position), before);
-            }
-            QCOMPARE(list.imageSize(0), QSize());
-            QCOMPARE(list.imageSize(list.count() + 1), QSize());
-        }
-        ImageList given;
-        given.add(QStringLiteral("given"), QPixmap(30, 20));
-        QCOMPARE(given.imageSize(1), QSize(30, 20));
-    }
-
     void lookups_outsideTheList_findNothing_data()
     {
         QTest::addColumn<QString>("key");

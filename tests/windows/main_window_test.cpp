@@ -63,48 +63,6 @@ private Q_SLOTS:
         }
     }
 
-    void storedLayout_showsAkashaInEverySlot_untilLoaded()
-    {
-        TestApp app;
-        frmMain window(app.forms, app.services);
-        for (int row = 0; row < 4; ++row) {
-            QVERIFY(samePicture(window.slot(row)->picture(), window.IMGTattwa.image(1)));
-            QCOMPARE(window.slot(row)->size(), QSize(122, 122));
-        }
-    }
-
-    void pictureBox_makesAPictureGivenLater_onceAndOnlyWhenNeeded()
-    {
-        TestApp app;
-        PictureBox box;
-        int made = 0;
-        QPixmap red(20, 10);
-        red.fill(Qt::red);
-        box.setPicture([&] { return ++made, red; }, QSize(20, 10), QStringLiteral("Red"));
-        QCOMPARE(made, 0);
-        QVERIFY(box.hasPicture());
-        QCOMPARE(box.size(), QSize(22, 12));
-        QCOMPARE(box.pictureName(), QStringLiteral("Red"));
-        QVERIFY(samePicture(box.picture(), red));
-        QVERIFY(samePicture(box.picture(), red));
-        QCOMPARE(made, 1);
-
-        // Replaced or emptied before anything looked at it: never made.
-        box.setPicture([&] { return ++made, red; }, QSize(20, 10), QStringLiteral("Red"));
-        box.setPicture(QPixmap(5, 5), QStringLiteral("Other"));
-        QCOMPARE(box.picture().size(), QSize(5, 5));
-        box.setPicture([&] { return ++made, red; }, QSize(20, 10), QStringLiteral("Red"));
-        box.clearPicture();
-        QVERIFY(!box.hasPicture());
-        QVERIFY(box.picture().isNull());
-        QCOMPARE(made, 1);
-
-        // Shown: made when painted.
-        box.setPicture([&] { return ++made, red; }, QSize(20, 10), QStringLiteral("Red"));
-        QCOMPARE(box.grab().toImage().pixelColor(10, 5), QColor(Qt::red));
-        QCOMPARE(made, 2);
-    }
-
     void markingAndUnmarking_fillsAndEmptiesTheRowsSlot()
     {
         TestApp app;
