@@ -3,6 +3,7 @@
 #include "app/Forms.h"
 #include "resources/pictures/Pictures.h"
 #include "windows/ControlTable.h"
+#include "windows/WindowSetup.h"
 
 #include <QCloseEvent>
 

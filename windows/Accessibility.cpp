@@ -1,6 +1,5 @@
 #include "windows/Accessibility.h"
-
-#include "windows/Controls.h"
+#include "windows/PictureBox.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>

@@ -1,29 +1,18 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
+// A window's controls as a table: each row a control with its kind, text, place in twips, font,
+// colours, flags and tab number; build() makes them all.
+
+#include "windows/Fonts.h"
+#include "windows/Readability.h"
+
 #include <QHash>
-#include <QRect>
 #include <QString>
 #include <QWidget>
 
-#include <functional>
 #include <span>
 
-class QAction;
-class QMainWindow;
-class QWidget;
-
 namespace kavora::layout {
-
-// Window layouts are designed in twips: 15 to the logical pixel at 96 dots per inch.
-inline constexpr int twipsPerPixel = 15;
-int px(double twips);
-
-// The contrast of two colours as the Web Content Accessibility Guidelines measure it, from 1 (none)
-// to 21 (black on white).
-double contrastRatio(const QColor &a, const QColor &b);
-QRect pixels(int left, int top, int width, int height);
 
 enum class Kind {
     Panel,       // frame without caption
@@ -32,7 +21,7 @@ enum class Kind {
     LinkLabel,   // kavora::Label, hand pointer
     Button,      // QPushButton
     ComboEdit,   // editable QComboBox
-    ComboList,   // drop-down list QComboBox
+    ComboList,   // drop-down list: kavora::DropDownList
     CheckList,   // kavora::CheckListBox
     Picture,     // kavora::PictureBox
     TextBox,     // QLineEdit, flat border
@@ -54,25 +43,12 @@ enum Flag : unsigned {
     NoFocus = 1u << 8,  // never takes the focus
 };
 
-// A font as the layouts give it; points 0 means the window's font.
-struct FontDesign {
-    double points = 0;
-    bool bold = false;
-    bool underline = false;
-    const char *face = "Verdana";
-};
-
-// Colours and fonts that the designs of all windows share.
+// Colours that the designs of all windows share.
 inline constexpr QRgb purple = 0x280F4F;      // window, panel and frame ground
 inline constexpr QRgb green = 0x00FF00;       // link text
 inline constexpr QRgb lightYellow = 0xFFFF80; // captions
 inline constexpr QRgb white = 0xFFFFFF;
 inline constexpr QRgb buttonFace = 0xE0E0E0;
-inline constexpr FontDesign bold{8.25, true, false};
-inline constexpr FontDesign boldUnderlined{8.25, true, true};
-
-// Marks "no colour given": the control keeps its default. No layout uses this nearly transparent value.
-inline constexpr QRgb noColour = 0x01000000u;
 
 struct Control {
     QString name;
@@ -87,26 +63,10 @@ struct Control {
     int tab = -1;
 };
 
-struct WindowDesign {
-    QString title;
-    int clientWidth, clientHeight; // twips
-    QRgb background;
-    FontDesign font;
-    bool maximised = false;
-};
-
-// The nearest available face to the one asked for, at the same point size.
-QFont font(const FontDesign &design);
-
-// Sets up a fixed-size window (no minimise or maximise box) with a client area of the given size
-// below its menu bar, and returns the client area.
-QWidget *setupWindow(QMainWindow *window, const WindowDesign &design);
-
-// Moves a top-level window to the middle of the screen it is on.
-void centreOnScreen(QWidget *window);
-
 // Builds every control of `table` inside `client`; a container's row must come before its contents.
-// Returns the controls by name. Focusable controls are chained in the order of their tab numbers.
+// Returns the controls by name. Focusable controls are chained in the order of their tab numbers; in
+// the window, Enter presses the focused button or else the one flagged Default, and Esc the one
+// flagged Cancel.
 QHash<QString, QWidget *> build(QWidget *client, std::span<const Control> table);
 
 // Stops the program with the name when `widget` is missing or of another kind: a misspelt control
@@ -121,18 +81,5 @@ template <class T> T *control(const QHash<QString, QWidget *> &controls, const c
         missingControl(name);
     return widget;
 }
-
-enum class MenuKind { Menu, Item, Separator, BarItem };
-
-struct MenuRow {
-    QString name;
-    QString parent; // empty for the menu bar
-    MenuKind kind;
-    QString caption;
-    bool enabled = true;
-};
-
-// Builds the menu bar; returns the actions (menus included) by name.
-QHash<QString, QAction *> buildMenus(QMainWindow *window, std::span<const MenuRow> rows);
 
 } // namespace kavora::layout

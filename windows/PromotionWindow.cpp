@@ -4,7 +4,7 @@
 #include "app/frmStartup.h"
 #include "core/services/Services.h"
 #include "web/modHelp.h"
-#include "windows/Controls.h"
+#include "windows/Label.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExit.h"
 

@@ -3,7 +3,7 @@
 #include "core/services/Services.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
+#include "windows/Label.h"
 
 #include <QPushButton>
 

@@ -6,7 +6,9 @@
 #include "resources/pictures/Pictures.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
+#include "windows/Label.h"
+#include "windows/PictureBox.h"
+#include "windows/WindowSetup.h"
 
 #include <QApplication>
 #include <QPushButton>

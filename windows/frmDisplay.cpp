@@ -5,7 +5,6 @@
 #include "core/services/Services.h"
 #include "web/modHelp.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
 #include "windows/frmAbout.h"
 #include "windows/frmExit.h"
 #include "windows/frmFullScreen.h"

@@ -4,9 +4,12 @@
 #include "catalogue/Catalogue.h"
 #include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
 #include "windows/ImageList.h"
+#include "windows/Label.h"
+#include "windows/Menus.h"
+#include "windows/PictureBox.h"
 #include "windows/PromotionTexts.h"
+#include "windows/WindowSetup.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -7,7 +7,8 @@
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
+#include "windows/Label.h"
+#include "windows/PictureBox.h"
 
 #include <QApplication>
 #include <QFocusEvent>

@@ -6,7 +6,10 @@
 #include "web/modHelp.h"
 #include "web/modTellAFriend.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
+#include "windows/Label.h"
+#include "windows/PictureBox.h"
+#include "windows/Twips.h"
+#include "windows/WindowSetup.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -6,7 +6,8 @@
 #include "catalogue/Catalogue.h"
 #include "core/AppIdentity.h"
 #include "core/services/Services.h"
-#include "windows/Controls.h"
+#include "windows/PictureBox.h"
+#include "windows/Twips.h"
 #include "windows/frmDisplay.h"
 #include "windows/frmMain.h"
 

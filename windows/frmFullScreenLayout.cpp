@@ -3,7 +3,8 @@
 
 #include "core/AppIdentity.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
+#include "windows/PictureBox.h"
+#include "windows/WindowSetup.h"
 
 namespace kavora {
 

@@ -3,9 +3,13 @@
 
 #include "core/AppIdentity.h"
 #include "windows/Accessibility.h"
+#include "windows/CheckListBox.h"
 #include "windows/ControlTable.h"
-#include "windows/Controls.h"
+#include "windows/Label.h"
+#include "windows/Menus.h"
+#include "windows/PictureBox.h"
 #include "windows/PromotionTexts.h"
+#include "windows/WindowSetup.h"
 
 #include <QComboBox>
 #include <QPushButton>

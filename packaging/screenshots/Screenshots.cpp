@@ -4,7 +4,6 @@
 // Usage: kavora_screenshots DIR   writes DIR/screenshot-main.png and DIR/screenshot-card.png
 
 #include "tests/fakes/TestApp.h"
-#include "windows/Controls.h"
 #include "windows/frmDisplay.h"
 #include "windows/frmMain.h"
 

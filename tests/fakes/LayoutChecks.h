@@ -5,7 +5,10 @@
 // returns first when QTest::currentTestFailed().
 
 #include "resources/pictures/Pictures.h"
-#include "windows/Controls.h"
+#include "windows/EtchedFrame.h"
+#include "windows/Label.h"
+#include "windows/PictureBox.h"
+#include "windows/Twips.h"
 
 #include <QAction>
 #include <QApplication>

@@ -372,3 +372,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(AccessibilityTest)
 #include "accessibility_test.moc"
+#include "windows/Readability.h"

@@ -280,3 +280,5 @@ private Q_SLOTS:
 
 QTEST_MAIN(ReadabilityTest)
 #include "readability_test.moc"
+#include "windows/Readability.h"
+#include "windows/Twips.h"
