@@ -191,11 +191,14 @@ stats() {
 }
 
 # bench_tools NAME...: (re)builds the bench's tools in $BENCH_BUILD (incremental, nice, 2 jobs)
-# and sets XWATCH and SESSION_WATCH to their paths, and PROCCPU when it was built. Fails if NAME
-# is still missing.
+# and sets XWATCH and SESSION_WATCH to their paths, and PROCCPU and PAIRCI when they were built.
+# Fails if NAME is still missing.
 bench_tools() {
-    local name
-    if [[ ! -f $BENCH_BUILD/CMakeCache.txt ]]; then
+    local name files=$BENCH_BUILD/Makefile
+    [[ -f $BENCH_BUILD/build.ninja ]] && files=$BENCH_BUILD/build.ninja
+    # Configure whenever the build files are missing (a configure that failed leaves a cache but
+    # none) or older than CMakeLists.txt (a tool added since has no rule to build it yet).
+    if [[ ! -f $BENCH_BUILD/CMakeCache.txt || ! -f $files || $HERE/CMakeLists.txt -nt $files ]]; then
         nice -n 10 cmake -S "$HERE" -B "$BENCH_BUILD" >"$MW_TMP/bench-cmake.log" 2>&1 || {
             echo "bench: cannot configure the bench tools:" >&2; tail -n 20 "$MW_TMP/bench-cmake.log" >&2; return 1; }
     fi
@@ -206,6 +209,7 @@ bench_tools() {
     done
     XWATCH=$BENCH_BUILD/xwatch SESSION_WATCH=$BENCH_BUILD/session-watch
     [[ -x $BENCH_BUILD/proccpu ]] && PROCCPU=$BENCH_BUILD/proccpu
+    [[ -x $BENCH_BUILD/pairci ]] && PAIRCI=$BENCH_BUILD/pairci
     return 0
 }
 
