@@ -36,7 +36,7 @@ install(TARGETS KavoraFreeTattvas RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 configure_file(${desktop_source_dir}/KavoraTattvas.desktop.in ${desktop_build_dir}/${KAVORA_APP_ID}.desktop @ONLY)
 install(FILES ${desktop_build_dir}/${KAVORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 
-include(${CMAKE_CURRENT_LIST_DIR}/Screenshots.cmake)
+add_subdirectory(${CMAKE_SOURCE_DIR}/packaging/screenshots ${CMAKE_BINARY_DIR}/packaging/screenshots)
 
 # The metainfo links to the vendor's pages and screenshots, so it takes the deployment's host.
 configure_file(${desktop_source_dir}/KavoraTattvas.metainfo.xml.in ${desktop_build_dir}/${KAVORA_APP_ID}.metainfo.xml

@@ -12,7 +12,7 @@ inline QString applicationTitle()
 
 inline QString windowCaption()
 {
-    return QStringLiteral("Kavora Tattvas v1.15");
+    return QStringLiteral("Kavora Tattvas v" KAVORA_VERSION);
 }
 
 // The settings and the single-instance marker are named after the program file, so a renamed

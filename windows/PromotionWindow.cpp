@@ -17,6 +17,24 @@ PromotionWindow::PromotionWindow(Forms &forms, Services &services, FormId id) : 
     centreOnFirstShow = true;
 }
 
+std::vector<layout::MenuRow> PromotionWindow::helpAndDonateMenus(const HelpMenuDesign &design)
+{
+    using layout::MenuKind;
+    // clang-format off
+    return {
+        {"mnuHelp",                      "",        MenuKind::Menu,      "&Help"},
+        {"mnuOnline",                    "mnuHelp", MenuKind::Item,      "&Online Help"},
+        {"mnuVisit",                     "mnuHelp", MenuKind::Item,      "&Visit Us Online"},
+        {design.firstSeparator,          "mnuHelp", MenuKind::Separator, "-"},
+        {"mnuUpdate",                    "mnuHelp", MenuKind::Item,      design.updateCaption},
+        {design.secondSeparator,         "mnuHelp", MenuKind::Separator, "-"},
+        {"mnuAbout",                     "mnuHelp", MenuKind::Item,      "&About Software"},
+        {"mnuDonate",                    "",        MenuKind::BarItem,   "&Donate"},
+        {"mnuMakeMoneyOnline",           "",        MenuKind::BarItem,   "Make Money &Online", false},
+    };
+    // clang-format on
+}
+
 void PromotionWindow::connectPromotion()
 {
     connect(Label61, &Label::clicked, this, &PromotionWindow::Label61_Click);

@@ -2,7 +2,11 @@
 
 #include "app/Form.h"
 
+#include "windows/Menus.h"
+
 #include <QHash>
+
+#include <vector>
 
 class QAction;
 
@@ -32,6 +36,13 @@ public:
 
 protected:
     PromotionWindow(Forms &forms, Services &services, FormId id);
+
+    // The Help and Donate menus of both windows, whose items these handlers answer. The two designs
+    // differ only in the names of the Help menu's separators and in the access key of its update item.
+    struct HelpMenuDesign {
+        const char *firstSeparator, *secondSeparator, *updateCaption;
+    };
+    static std::vector<layout::MenuRow> helpAndDonateMenus(const HelpMenuDesign &design);
 
     // Connects the shared labels and menu items; call once the layout is built.
     void connectPromotion();

@@ -44,6 +44,7 @@ public:
 
 private:
     void buildLayout();
+    static std::vector<layout::MenuRow> menuTable();
     void connectHandlers();
 };
 

@@ -71,6 +71,7 @@ protected:
 
 private:
     void buildLayout();
+    static std::vector<layout::MenuRow> menuTable();
     void connectHandlers();
 };
 

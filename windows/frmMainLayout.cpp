@@ -54,26 +54,18 @@ std::vector<Control> controlTable()
     // clang-format on
 }
 
-std::vector<MenuRow> menuTable()
-{
-    // clang-format off
-    return {
-        {"mnuFile",            "",        MenuKind::Menu,      "&File"},
-        {"mnuExit",            "mnuFile", MenuKind::Item,      "E&xit"},
-        {"mnuHelp",            "",        MenuKind::Menu,      "&Help"},
-        {"mnuOnline",          "mnuHelp", MenuKind::Item,      "&Online Help"},
-        {"mnuVisit",           "mnuHelp", MenuKind::Item,      "&Visit Us Online"},
-        {"mnuHelp1",           "mnuHelp", MenuKind::Separator, "-"},
-        {"mnuUpdate",          "mnuHelp", MenuKind::Item,      "Check for Software &Update"},
-        {"mnuHelp2",           "mnuHelp", MenuKind::Separator, "-"},
-        {"mnuAbout",           "mnuHelp", MenuKind::Item,      "&About Software"},
-        {"mnuDonate",          "",        MenuKind::BarItem,   "&Donate"},
-        {"mnuMakeMoneyOnline", "",        MenuKind::BarItem,   "Make Money &Online", false},
-    };
-    // clang-format on
-}
-
 } // namespace
+
+std::vector<MenuRow> frmMain::menuTable()
+{
+    std::vector<MenuRow> rows{
+        {"mnuFile", "", MenuKind::Menu, "&File"},
+        {"mnuExit", "mnuFile", MenuKind::Item, "E&xit"},
+    };
+    const std::vector<MenuRow> shared = helpAndDonateMenus({"mnuHelp1", "mnuHelp2", "Check for Software &Update"});
+    rows.insert(rows.end(), shared.begin(), shared.end());
+    return rows;
+}
 
 void frmMain::buildLayout()
 {

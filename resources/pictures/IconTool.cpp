@@ -6,7 +6,7 @@
 //   kavora_icon_tool theme THEME_DIR ICON_NAME   THEME_DIR/<size>x<size>/apps/ICON_NAME.png, on a
 //                                                transparent ground, for the icon theme
 
-#include "resources/pictures/WindowIcon.h"
+#include "resources/pictures/IconArt.h"
 
 #include <QDir>
 #include <QPainter>

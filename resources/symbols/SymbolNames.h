@@ -12,8 +12,8 @@ namespace kavora::symbols {
 // lay out at this size.
 inline constexpr int kSymbolSize = 120;
 
-inline constexpr int kTattvaCount = 5;
-inline constexpr int kRowsPerTattva = 4;
+inline constexpr int kTattwaCount = 5;
+inline constexpr int kRowsPerTattwa = 4;
 inline constexpr std::array<std::string_view, 25> kSymbolNames{
     // clang-format off
     "akasha",
@@ -49,15 +49,15 @@ inline constexpr std::array<std::string_view, 25> kSymbolNames{
     // clang-format on
 };
 
-constexpr std::string_view tattvaSymbolName(int tattva)
+constexpr std::string_view tattwaSymbolName(int tattva)
 {
     return kSymbolNames[std::size_t(tattva)];
 }
 
 // Row `row` (0..3) of the sub-tattva list under `outer` (0..4).
-constexpr std::string_view subTattvaSymbolName(int outer, int row)
+constexpr std::string_view subTattwaSymbolName(int outer, int row)
 {
-    return kSymbolNames[std::size_t(kTattvaCount + outer * kRowsPerTattva + row)];
+    return kSymbolNames[std::size_t(kTattwaCount + outer * kRowsPerTattwa + row)];
 }
 
 } // namespace kavora::symbols

@@ -1,5 +1,5 @@
+#include "resources/pictures/IconArt.h"
 #include "resources/pictures/Pictures.h"
-#include "resources/pictures/WindowIcon.h"
 
 #include <QSet>
 #include <QTest>

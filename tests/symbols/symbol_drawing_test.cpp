@@ -255,7 +255,7 @@ const struct {
 };
 
 // "tejasinvayu.gif" -> {"tejas", "vayu"}; "vayu.gif" -> {"", "vayu"}
-std::pair<QString, QString> tattvasOf(const QString &name)
+std::pair<QString, QString> tattwasOf(const QString &name)
 {
     const QString key = name.chopped(4);
     for (auto it = kLooks.keyBegin(); it != kLooks.keyEnd(); ++it) {
@@ -269,9 +269,9 @@ std::pair<QString, QString> tattvasOf(const QString &name)
 // alone, the outer one's again).
 QList<QRgb> fillsOf(const QString &name)
 {
-    const auto [innerTattva, outerTattva] = tattvasOf(name);
-    const Look outer = kLooks.value(outerTattva);
-    return {outer.ground, outer.figure, innerTattva.isEmpty() ? outer.figure : kLooks.value(innerTattva).figure};
+    const auto [innerTattwa, outerTattwa] = tattwasOf(name);
+    const Look outer = kLooks.value(outerTattwa);
+    return {outer.ground, outer.figure, innerTattwa.isEmpty() ? outer.figure : kLooks.value(innerTattwa).figure};
 }
 
 } // namespace
@@ -284,7 +284,7 @@ private Q_SLOTS:
     void picture_groundFrameAndColours()
     {
         QFETCH(QString, name);
-        QVERIFY(kLooks.contains(tattvasOf(name).second));
+        QVERIFY(kLooks.contains(tattwasOf(name).second));
         const QList<QRgb> fills = fillsOf(name);
         const QRgb ground = fills[0];
         const std::vector<QRgb> pixels = decode(name);
@@ -360,12 +360,12 @@ private Q_SLOTS:
         QFETCH(bool, inner);
         QFETCH(QRect, extent);
         QFETCH(int, apexX);
-        const auto [innerTattva, outerTattva] = tattvasOf(name);
-        const QRgb colour = kLooks[inner ? innerTattva : outerTattva].figure;
+        const auto [innerTattwa, outerTattwa] = tattwasOf(name);
+        const QRgb colour = kLooks[inner ? innerTattwa : outerTattwa].figure;
         const std::vector<QRgb> pixels = decode(name);
         QCOMPARE(int(pixels.size()), kSize * kSize);
 
-        const std::vector<bool> solid = solidOf(pixels, colour, kLooks[outerTattva].ground);
+        const std::vector<bool> solid = solidOf(pixels, colour, kLooks[outerTattwa].ground);
         QCOMPARE(boundsOf(solid), extent);
         if (apexX >= 0) {
             const Span apex = rowSpan(solid, extent.top());

@@ -10,7 +10,7 @@ using namespace kavora::resources;
 
 namespace {
 
-const QStringList kTattvas{QStringLiteral("akasha"), QStringLiteral("tejas"), QStringLiteral("vayu"),
+const QStringList kTattwas{QStringLiteral("akasha"), QStringLiteral("tejas"), QStringLiteral("vayu"),
                            QStringLiteral("apas"), QStringLiteral("prithivi")};
 
 int word(const QByteArray &bytes, qsizetype at)
@@ -42,10 +42,10 @@ private Q_SLOTS:
     {
         // The tattva keys, then for each outer tattva in catalogue order the other four inside it.
         QStringList expected;
-        for (const QString &tattva : kTattvas)
+        for (const QString &tattva : kTattwas)
             expected << tattva + QStringLiteral(".gif");
-        for (const QString &outer : kTattvas) {
-            for (const QString &inner : kTattvas) {
+        for (const QString &outer : kTattwas) {
+            for (const QString &inner : kTattwas) {
                 if (inner != outer)
                     expected << inner + QStringLiteral("in") + outer + QStringLiteral(".gif");
             }

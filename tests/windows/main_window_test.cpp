@@ -21,7 +21,7 @@ void clickRow(CheckListBox *list, int row)
 }
 
 // Picks an item of the tattva combo as the user would from its drop-down.
-void pickTattva(QComboBox *combo, int index)
+void pickTattwa(QComboBox *combo, int index)
 {
     combo->setCurrentIndex(index);
     Q_EMIT combo->activated(index);
@@ -109,7 +109,7 @@ private Q_SLOTS:
         frmMain &main = app.forms.Main();
         clickRow(main.lstSubTattwaElement, 0);
         clickRow(main.lstSubTattwaElement, 2);
-        pickTattva(main.cmbTattwaElement, 1);
+        pickTattwa(main.cmbTattwaElement, 1);
         QCOMPARE(main.lstSubTattwaElement->count(), 4);
         QCOMPARE(main.lstSubTattwaElement->item(0)->text(), QStringLiteral("Akasha in Tejas"));
         for (int row = 0; row < 4; ++row) {
@@ -127,7 +127,7 @@ private Q_SLOTS:
         // Two rows show at a time: marking the last one scrolls the first out of sight.
         clickRow(list, 3);
         QVERIFY(list->visualItemRect(list->item(0)).bottom() < 0);
-        pickTattva(main.cmbTattwaElement, 2);
+        pickTattwa(main.cmbTattwaElement, 2);
         QCoreApplication::processEvents(); // the list lays its rows out
         QCOMPARE(list->item(0)->text(), QStringLiteral("Akasha in Vayu"));
         QCOMPARE(list->visualItemRect(list->item(0)).top(), 0);
@@ -254,7 +254,7 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmMain &main = app.forms.Main();
-        pickTattva(main.cmbTattwaElement, 1);
+        pickTattwa(main.cmbTattwaElement, 1);
         clickRow(main.lstSubTattwaElement, 0);
         clickRow(main.lstSubTattwaElement, 2);
         main.cmdNext->click();
@@ -285,7 +285,7 @@ private Q_SLOTS:
         TestApp app;
         app.start();
         frmMain &main = app.forms.Main();
-        pickTattva(main.cmbTattwaElement, 4);
+        pickTattwa(main.cmbTattwaElement, 4);
         clickRow(main.lstSubTattwaElement, 3);
         main.cmdNext->click();
         QCOMPARE(app.forms.Display().lblEnglishName->text(), QStringLiteral("Earth "));

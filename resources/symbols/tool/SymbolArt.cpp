@@ -30,14 +30,14 @@ constexpr Rgb kPurple{0x7C, 0x02, 0x7C};
 // Image lists treat this colour as transparent; no picture may contain it.
 constexpr Rgb kMaskColour{0xC0, 0xC0, 0xC0};
 
-struct TattvaLook {
+struct TattwaLook {
     Rgb figure;
     Rgb ground;
     Rgb frame;  // outermost pixel ring, about half as bright as the ground
     Rgb corner; // the four corner pixels, darker still
 };
 
-TattvaLook lookOf(Tattva tattva)
+TattwaLook lookOf(Tattva tattva)
 {
     switch (tattva) {
     case Tattva::Akasha:
@@ -387,7 +387,7 @@ const std::vector<Symbol> &symbolTable()
 
 Picture drawSymbol(const Symbol &symbol)
 {
-    const TattvaLook outerLook = lookOf(symbol.outer.tattva);
+    const TattwaLook outerLook = lookOf(symbol.outer.tattva);
     const Rgb ground = outerLook.ground;
     const Rgb outerFill = outerLook.figure;
     const Rgb innerFill = symbol.inner ? lookOf(symbol.inner->tattva).figure : outerFill;
@@ -522,7 +522,7 @@ Picture drawSymbol(const Symbol &symbol)
 std::vector<Rgb> drawSymbolScaled(const Symbol &symbol, int scale)
 {
     const int size = kSize * scale;
-    const TattvaLook outerLook = lookOf(symbol.outer.tattva);
+    const TattwaLook outerLook = lookOf(symbol.outer.tattva);
     const Rgb outerFill = outerLook.figure;
     const Rgb innerFill = symbol.inner ? lookOf(symbol.inner->tattva).figure : outerFill;
     const std::unique_ptr<Shape> outer = outlineOf(symbol.outer, scale);

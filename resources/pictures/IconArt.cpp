@@ -1,4 +1,4 @@
-#include "resources/pictures/WindowIcon.h"
+#include "resources/pictures/IconArt.h"
 
 #include <QPainter>
 #include <QRadialGradient>
