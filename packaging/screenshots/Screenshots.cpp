@@ -3,7 +3,7 @@
 // tests and on Qt's offscreen platform, so it needs no display, no browser and no user files.
 // Usage: kavora_screenshots DIR   writes DIR/screenshot-main.png and DIR/screenshot-card.png
 
-#include "tests/fakes/TestApp.h"
+#include "tests/support/TestApp.h"
 #include "windows/frmDisplay.h"
 #include "windows/frmMain.h"
 
