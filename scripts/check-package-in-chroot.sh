@@ -14,7 +14,7 @@
 # The package, the screenshot and a log end up in the output folder (default build-chroot/<suite>/).
 #
 # Usage (as root, on Debian; installs mmdebstrap where it is missing. Steps 1 and 2 take about a quarter
-# of an hour on two cores, step 3 about twice as long):
+# of an hour on two cores; with step 3, half an hour to three quarters in all):
 #   scripts/check-package-in-chroot.sh [--suite bookworm|trixie] [--tests] [--readme FILE] [--out DIR] [--keep]
 # Environment: KAVORA_MIRROR (default http://deb.debian.org), TMPDIR (where the chroots are made).
 set -euo pipefail
