@@ -5,10 +5,14 @@
 //                                                stored little-endian, the form a window manager takes
 //   kavora_icon_tool theme THEME_DIR ICON_NAME   THEME_DIR/<size>x<size>/apps/ICON_NAME.png, on a
 //                                                transparent ground, for the icon theme
+//   kavora_icon_tool ico FILE                    FILE, a Windows icon file with every size on a
+//                                                transparent ground, for the program file's icon
 
 #include "resources/pictures/IconArt.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSaveFile>
 #include <QString>
@@ -67,6 +71,76 @@ bool writeRaw(const QImage &image, const QString &fileName)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
+void appendLittleEndian(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(char((value >> (8 * i)) & 0xff));
+}
+
+// One picture of an icon file: a PNG at 256 pixels, as Windows keeps its largest size; below, a device-
+// independent bitmap (bottom-up rows of 32-bit pixels, then the 1-bit mask of the transparent ones),
+// which every reader of icons knows.
+QByteArray iconImage(const QImage &picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const int size = image.width();
+    QByteArray out;
+    if (size >= 256) {
+        QBuffer buffer(&out);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return out;
+    }
+    const int maskRowBytes = ((size + 31) / 32) * 4;
+    appendLittleEndian(out, 40, 4); // BITMAPINFOHEADER
+    appendLittleEndian(out, quint32(size), 4);
+    appendLittleEndian(out, quint32(2 * size), 4); // the pixels and the mask
+    appendLittleEndian(out, 1, 2);
+    appendLittleEndian(out, 32, 2);
+    appendLittleEndian(out, 0, 4); // uncompressed
+    appendLittleEndian(out, quint32(size * size * 4 + maskRowBytes * size), 4);
+    appendLittleEndian(out, 0, 16); // resolution and palette: none
+    for (int y = size - 1; y >= 0; --y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < size; ++x)
+            appendLittleEndian(out, row[x], 4); // B, G, R, A
+    }
+    for (int y = size - 1; y >= 0; --y) {
+        QByteArray maskRow(maskRowBytes, '\0');
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(image.pixel(x, y)) == 0)
+                maskRow[x / 8] = char(maskRow[x / 8] | (0x80 >> (x % 8)));
+        }
+        out += maskRow;
+    }
+    return out;
+}
+
+bool writeIco(const QList<QImage> &pictures, const QString &fileName)
+{
+    QByteArray directory;
+    appendLittleEndian(directory, 0, 2);
+    appendLittleEndian(directory, 1, 2); // an icon
+    appendLittleEndian(directory, quint32(pictures.size()), 2);
+    QByteArray images;
+    const int firstImage = 6 + 16 * int(pictures.size());
+    for (const QImage &picture : pictures) {
+        const QByteArray image = iconImage(picture);
+        const int size = picture.width();
+        directory.append(char(size >= 256 ? 0 : size)); // 0 stands for 256
+        directory.append(char(size >= 256 ? 0 : size));
+        appendLittleEndian(directory, 0, 2); // no palette
+        appendLittleEndian(directory, 1, 2); // planes
+        appendLittleEndian(directory, 32, 2);
+        appendLittleEndian(directory, quint32(image.size()), 4);
+        appendLittleEndian(directory, quint32(firstImage + images.size()), 4);
+        images += image;
+    }
+    QSaveFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(directory + images) == directory.size() + images.size() &&
+           file.commit();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,9 +148,22 @@ int main(int argc, char *argv[])
     using kavora::resources::drawWindowIcon;
     using kavora::resources::windowIconSizes;
     const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (!((mode == QLatin1String("window") && argc == 3) || (mode == QLatin1String("theme") && argc == 4))) {
-        std::fprintf(stderr, "usage: %s window DIR | %s theme THEME_DIR ICON_NAME\n", argv[0], argv[0]);
+    if (!((mode == QLatin1String("window") && argc == 3) || (mode == QLatin1String("theme") && argc == 4) ||
+          (mode == QLatin1String("ico") && argc == 3))) {
+        std::fprintf(stderr, "usage: %s window DIR | %s theme THEME_DIR ICON_NAME | %s ico FILE\n", argv[0], argv[0],
+                     argv[0]);
         return 2;
+    }
+    if (mode == QLatin1String("ico")) {
+        QList<QImage> pictures;
+        for (const int size : windowIconSizes)
+            pictures.append(onTransparentGround(drawWindowIcon(size)));
+        const QString file = QString::fromLocal8Bit(argv[2]);
+        if (!QDir().mkpath(QFileInfo(file).absolutePath()) || !writeIco(pictures, file)) {
+            std::fprintf(stderr, "%s: cannot write %s\n", argv[0], qPrintable(file));
+            return 1;
+        }
+        return 0;
     }
     const QDir outDir(QString::fromLocal8Bit(argv[2]));
     for (const int size : windowIconSizes) {

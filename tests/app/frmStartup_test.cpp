@@ -3,22 +3,11 @@
 #include "tests/support/TestApp.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
 using namespace kavora;
 using kavora::test::TestApp;
-
-namespace {
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 class FrmStartupTest : public test::WidgetSuite {
     Q_OBJECT
@@ -29,7 +18,8 @@ private Q_SLOTS:
         app.start();
         app.forms.EndApplication();
         const int seeds = app.fakes.random.seeds;
-        const QByteArray settings = readAll(app.settings.filePath());
+        // Emptied, the setting would be written again by a repeated update-reminder step.
+        QVERIFY(app.settings.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Duration"), QString()));
         test::flushDeletes();
 
         app.forms.Startup().Hide();
@@ -37,7 +27,7 @@ private Q_SLOTS:
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QCOMPARE(app.fakes.random.seeds, seeds);
         QVERIFY(!app.forms.isLoaded(FormId::Main));
-        QCOMPARE(readAll(app.settings.filePath()), settings);
+        QCOMPARE(app.settings.ReadSetting(QStringLiteral("Settings"), QStringLiteral("Duration")), QString());
         QCOMPARE(test::visibleWindows(), QStringList());
     }
 

@@ -2,11 +2,20 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
+#include <string_view>
+
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 using namespace kavora;
 using Result = InstanceGuard::Result;
@@ -14,6 +23,17 @@ using Result = InstanceGuard::Result;
 namespace {
 
 const QString appName = QStringLiteral("KavoraFreeTattvas");
+
+// Started as `InstanceGuard_test --hold DIR`, the test is a copy of the program that takes the marker,
+// writes the result's number on a line, and holds it until it is killed.
+int holdMarker(const char *directory)
+{
+    InstanceGuard guard(QString::fromLocal8Bit(directory), appName);
+    std::printf("%d\n", int(guard.acquire()));
+    std::fflush(stdout);
+    std::getchar(); // the test closes nothing: the process ends only by being killed
+    return 0;
+}
 
 } // namespace
 
@@ -41,21 +61,25 @@ private Q_SLOTS:
         QCOMPARE(renamed.acquire(), Result::Taken);
     }
 
-    void release_removesTheMarker_andLetsTheNextCopyIn()
+    void release_letsTheNextCopyIn()
     {
         QTemporaryDir dir;
         InstanceGuard first(dir.path(), appName);
         QCOMPARE(first.acquire(), Result::Taken);
-        QVERIFY(QFile::exists(first.filePath()));
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::exists(first.marker()));
+#endif
         first.release();
-        QVERIFY(!QFile::exists(first.filePath()));
+#ifdef Q_OS_UNIX
+        QVERIFY(!QFile::exists(first.marker()));
+#endif
         first.release(); // a second release is harmless
 
         InstanceGuard next(dir.path(), appName);
         QCOMPARE(next.acquire(), Result::Taken);
     }
 
-    void refusedGuard_neverRemovesTheHoldersMarker()
+    void refusedGuard_neverFreesTheHoldersMarker()
     {
         QTemporaryDir dir;
         InstanceGuard holder(dir.path(), appName);
@@ -65,11 +89,32 @@ private Q_SLOTS:
             QCOMPARE(refused.acquire(), Result::HeldByAnother);
             refused.release();
         }
-        QVERIFY(QFile::exists(holder.filePath()));
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::exists(holder.marker()));
+#endif
         InstanceGuard third(dir.path(), appName);
         QCOMPARE(third.acquire(), Result::HeldByAnother);
     }
 
+    // The marker of a running copy keeps the next one out, and goes with it however it ends: a copy that is
+    // killed leaves nothing that keeps the next start out.
+    void markerOfALiveProcess_refusesTheNext_untilItIsKilled()
+    {
+        QTemporaryDir dir;
+        QProcess copy;
+        copy.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), dir.path()});
+        QVERIFY2(copy.waitForStarted(), qPrintable(copy.errorString()));
+        QVERIFY(copy.waitForReadyRead(30000));
+        QCOMPARE(copy.readLine().trimmed(), QByteArray::number(int(Result::Taken)));
+
+        InstanceGuard next(dir.path(), appName);
+        QCOMPARE(next.acquire(), Result::HeldByAnother);
+        copy.kill();
+        QVERIFY(copy.waitForFinished(30000));
+        QCOMPARE(next.acquire(), Result::Taken);
+    }
+
+#ifdef Q_OS_UNIX
     // What a killed copy leaves behind is a file nobody holds: whatever it says, it is free.
     void leftoverMarker_isTakenOver_data()
     {
@@ -136,6 +181,31 @@ private Q_SLOTS:
         QCOMPARE(guard.acquire(), Result::Unavailable);
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
+#endif
+
+#ifdef Q_OS_WIN
+    // Something else of the marker's name is no running copy: the step fails and start-up goes on.
+    void otherObjectOfTheMarkersName_isUnavailable()
+    {
+        QTemporaryDir dir;
+        InstanceGuard guard(dir.path(), appName);
+        HANDLE event = ::CreateEventW(nullptr, TRUE, FALSE, reinterpret_cast<const wchar_t *>(guard.marker().utf16()));
+        QVERIFY(event);
+        QCOMPARE(guard.acquire(), Result::Unavailable);
+        ::CloseHandle(event);
+        QCOMPARE(guard.acquire(), Result::Taken);
+    }
+
+    // Windows names folders without regard to case: the same folder spelt otherwise is the same marker.
+    void sameFolderInOtherCase_isTheSameMarker()
+    {
+        QTemporaryDir dir;
+        InstanceGuard first(dir.path(), appName);
+        InstanceGuard second(dir.path().toUpper(), appName);
+        QCOMPARE(first.acquire(), Result::Taken);
+        QCOMPARE(second.acquire(), Result::HeldByAnother);
+    }
+#endif
 
     void missingDirectory_isCreated()
     {
@@ -145,5 +215,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(InstanceGuardTest)
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && std::string_view(argv[1]) == "--hold")
+        return holdMarker(argv[2]);
+    QCoreApplication app(argc, argv);
+    InstanceGuardTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "InstanceGuard_test.moc"

@@ -4,6 +4,7 @@
 #include "app/frmStartup.h"
 #include "core/SettingsStore.h"
 #include "tests/fakes/FakeServices.h"
+#include "tests/support/TemporarySettings.h"
 #include "tests/support/WidgetSuite.h"
 #include "windows/CheckListBox.h"
 #include "windows/EtchedFrame.h"
@@ -24,12 +25,13 @@
 
 namespace kavora::test {
 
-// The whole program on fake services, with its files in a temporary directory.
+// The whole program on fake services, with its files in a temporary directory and settings of its own.
 struct TestApp {
     QTemporaryDir dir;
     FakeServices fakes;
     Services services = fakes.services();
-    SettingsStore settings{dir.filePath(QStringLiteral("config/KavoraFreeTattvas.conf"))};
+    TemporarySettings settingsPlace;
+    SettingsStore settings{settingsPlace.location()};
     Forms forms{services, settings};
 
     TestApp()

@@ -21,7 +21,7 @@ bool sameFile(const struct stat &a, const struct stat &b)
 } // namespace
 
 InstanceGuard::InstanceGuard(QString directory, const QString &applicationName)
-    : directory(std::move(directory)), path(QDir(this->directory).filePath(applicationName + QStringLiteral(".lock")))
+    : directory(std::move(directory)), name(QDir(this->directory).filePath(applicationName + QStringLiteral(".lock")))
 {
 }
 
@@ -32,15 +32,15 @@ InstanceGuard::~InstanceGuard()
 
 InstanceGuard::Result InstanceGuard::acquire()
 {
-    if (fd >= 0)
+    if (held >= 0)
         return Result::Taken;
     QDir().mkpath(directory);
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray path = QFile::encodeName(name);
     // A releasing copy removes the file while it still holds the lock, so a lock taken on a file that
     // has meanwhile left its name is worth nothing: take it again on the file now at that name.
     for (int attempt = 0; attempt < 16; ++attempt) {
         // Never follow a link, never block (a FIFO at the path), never pass the descriptor on to a browser.
-        const int f = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        const int f = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (f < 0)
             return Result::Unavailable;
         struct stat opened {};
@@ -54,12 +54,12 @@ InstanceGuard::Result InstanceGuard::acquire()
             return error == EWOULDBLOCK ? Result::HeldByAnother : Result::Unavailable;
         }
         struct stat named {};
-        if (::stat(name.constData(), &named) == 0 && sameFile(opened, named)) {
-            fd = f;
+        if (::stat(path.constData(), &named) == 0 && sameFile(opened, named)) {
+            held = f;
             // The holder's process id, for a person who wonders who holds it; the lock is what counts.
             const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
-            if (::ftruncate(fd, 0) == 0) [[maybe_unused]]
-                const auto written = ::write(fd, pid.constData(), size_t(pid.size()));
+            if (::ftruncate(f, 0) == 0) [[maybe_unused]]
+                const auto written = ::write(f, pid.constData(), size_t(pid.size()));
             return Result::Taken;
         }
         ::close(f);
@@ -69,12 +69,12 @@ InstanceGuard::Result InstanceGuard::acquire()
 
 void InstanceGuard::release()
 {
-    if (fd < 0)
+    if (held < 0)
         return;
     // Unlinked while still locked, so that no other copy can take the old file after it has gone.
-    ::unlink(QFile::encodeName(path).constData());
-    ::close(fd);
-    fd = -1;
+    ::unlink(QFile::encodeName(name).constData());
+    ::close(int(held));
+    held = -1;
 }
 
 } // namespace kavora

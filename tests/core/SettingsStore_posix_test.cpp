@@ -295,4 +295,4 @@ private Q_SLOTS:
 };
 
 QTEST_GUILESS_MAIN(SettingsStoreTest)
-#include "SettingsStore_test.moc"
+#include "SettingsStore_posix_test.moc"
