@@ -11,6 +11,7 @@ packages=(
     fonts-dejavu-core
     xvfb xauth openbox wmctrl xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev file lintian
+    orca dbus at-spi2-core
 )
 
 missing=()
