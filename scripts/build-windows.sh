@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds the program for 64-bit Windows on Debian 12: installs the tools from Debian, builds
 # Qt's qtbase for Windows once into a cache outside the source tree (scripts/windows/build-qt.sh),
-# then configures this tree in build-windows/ against it and builds the program.
+# then configures this tree in build-windows/ against it, builds the program and its tests, and packs
+# the portable build-windows/KavoraTattvas-<version>-windows-x64.zip: the program, the Qt and compiler
+# run-time DLLs it loads and its Qt plugins, stripped.
 #
 # Usage: scripts/build-windows.sh [--qt-only] [--jobs N] [TARGET...]
 #   --qt-only   stop once the cached Qt is there (its prefix is printed)
 #   --jobs N    parallel jobs (default: the number of processors)
-#   TARGET      what to build in build-windows/ (default: KavoraFreeTattvas)
+#   TARGET      build only these in build-windows/, and pack nothing (default: everything, then the .zip)
 # Environment: KAVORA_WINDOWS_CACHE, where the Qt builds are kept (default /var/cache/kavora-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +27,6 @@ while (($#)); do
     esac
     shift
 done
-((${#targets[@]})) || targets=(KavoraFreeTattvas)
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -76,11 +77,20 @@ qt_prefix=$("${sudo_cmd[@]}" scripts/windows/build-qt.sh | tail -n 1)
 echo "build-windows: Qt for Windows in $qt_prefix"
 $qt_only && exit 0
 
-# Qt's tools (moc, rcc, uic) run here: they come from the host's Qt of the same version.
+# Qt's tools (moc, rcc, uic) run here: they come from the host's Qt of the same version. So do the
+# project's own build-time tools, which the build makes for this machine in build-windows/host-tools/
+# with as many jobs.
+export CMAKE_BUILD_PARALLEL_LEVEL=$jobs
 cmake -S . -B build-windows -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release
-cmake --build build-windows -j "$jobs" --target "${targets[@]}"
+if ((${#targets[@]})); then
+    cmake --build build-windows -j "$jobs" --target "${targets[@]}"
+    exit 0
+fi
+cmake --build build-windows -j "$jobs"
+(cd build-windows && cpack -G ZIP)
+echo "build-windows: $(ls build-windows/KavoraTattvas-*-windows-x64.zip)"

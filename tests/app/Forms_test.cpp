@@ -1,8 +1,6 @@
 // The window model: loading on first reference, unloading, and the end of the program.
 #include "tests/support/TestApp.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 using namespace kavora;
@@ -103,15 +101,15 @@ private Q_SLOTS:
         for (const FormId id : order)
             app.form(id).Hide();
         QCOMPARE(loadedIds(app.forms).size(), 6);
-        const QString marker = QDir(app.fakes.files.runtime).filePath(QStringLiteral("KavoraFreeTattvas.lock"));
-        QVERIFY(QFile::exists(marker));
+        InstanceGuard nextCopy(app.fakes.files.runtime, app.forms.applicationName);
+        QCOMPARE(nextCopy.acquire(), InstanceGuard::Result::HeldByAnother);
 
         app.forms.EndApplication();
         QCOMPARE(app.fakes.process.ends, 1);
         QCOMPARE(app.fakes.messages.shown.size(), 0);
         QVERIFY(app.forms.loadedInOrder().isEmpty());
         QCOMPARE(test::visibleWindows(), QStringList());
-        QVERIFY(!QFile::exists(marker)); // released on every normal end
+        QCOMPARE(nextCopy.acquire(), InstanceGuard::Result::Taken); // released on every normal end
     }
 
     // Each way out after "Proceed": the exit window ends the program without any box, unloading everything.
