@@ -1,6 +1,7 @@
 # The Windows program as a folder of its own: the program, the Qt plugins it needs (the platform, the
 # GIF reader, the system's style) and the Qt and compiler run-time DLLs they load, all stripped.
-# `cpack` in the build directory packs the folder as a portable .zip.
+# `cpack` in the build directory packs the folder as a portable .zip; the target kavora_installer makes
+# the installer from it with NSIS.
 
 # Unused code left out, as on Linux (cmake/Install.cmake).
 target_link_options(KavoraFreeTattvas PRIVATE LINKER:--gc-sections)
@@ -32,3 +33,22 @@ set(CPACK_PACKAGE_VENDOR "${KAVORA_VENDOR_DOMAIN}")
 set(CPACK_PACKAGE_FILE_NAME "KavoraTattvas-${PROJECT_VERSION}-windows-x64")
 set(CPACK_GENERATOR "ZIP")
 include(CPack)
+
+# The installer: the same folder, listed for packaging/windows/KavoraTattvas.nsi and packed by makensis.
+find_program(KAVORA_MAKENSIS makensis)
+if(KAVORA_MAKENSIS)
+    set(installer_dir ${CMAKE_BINARY_DIR}/installer)
+    add_custom_target(kavora_installer
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${installer_dir}
+        COMMAND ${CMAKE_COMMAND} --install ${CMAKE_BINARY_DIR} --prefix ${installer_dir}/root
+        COMMAND ${CMAKE_COMMAND} -DROOT=${installer_dir}/root -DOUT=${installer_dir}/files.nsh
+                -P ${CMAKE_SOURCE_DIR}/packaging/windows/InstallerFiles.cmake
+        COMMAND ${KAVORA_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} "-DPUBLISHER=${KAVORA_RIGHTS_HOLDER}" "-DCOPYRIGHT=${KAVORA_RIGHTS_SENTENCE}"
+                -DICON=${CMAKE_BINARY_DIR}/pictures/KavoraFreeTattvas.ico -DFILES=${installer_dir}/files.nsh
+                -DOUTFILE=${CMAKE_BINARY_DIR}/KavoraTattvas-${PROJECT_VERSION}-windows-x64-setup.exe
+                ${CMAKE_SOURCE_DIR}/packaging/windows/KavoraTattvas.nsi
+        DEPENDS KavoraFreeTattvas
+        COMMENT "Making the installer"
+        VERBATIM
+    )
+endif()

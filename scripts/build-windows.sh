@@ -2,13 +2,15 @@
 # Cross-builds the program for 64-bit Windows on Debian 12: installs the tools from Debian, builds
 # Qt's qtbase for Windows once into a cache outside the source tree (scripts/windows/build-qt.sh),
 # then configures this tree in build-windows/ against it, builds the program and its tests, and packs
-# the portable build-windows/KavoraTattvas-<version>-windows-x64.zip: the program, the Qt and compiler
-# run-time DLLs it loads and its Qt plugins, stripped.
+# it twice in build-windows/: KavoraTattvas-<version>-windows-x64.zip, portable (the program, the Qt
+# and compiler run-time DLLs it loads and its Qt plugins, stripped), and the installer made with NSIS,
+# KavoraTattvas-<version>-windows-x64-setup.exe (per user or per machine; /S installs silently).
 #
 # Usage: scripts/build-windows.sh [--qt-only] [--jobs N] [TARGET...]
 #   --qt-only   stop once the cached Qt is there (its prefix is printed)
 #   --jobs N    parallel jobs (default: the number of processors)
-#   TARGET      build only these in build-windows/, and pack nothing (default: everything, then the .zip)
+#   TARGET      build only these in build-windows/, and pack nothing (default: everything, then both
+#               packages)
 # Environment: KAVORA_WINDOWS_CACHE, where the Qt builds are kept (default /var/cache/kavora-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -93,4 +95,7 @@ if ((${#targets[@]})); then
 fi
 cmake --build build-windows -j "$jobs"
 (cd build-windows && cpack -G ZIP)
-echo "build-windows: $(ls build-windows/KavoraTattvas-*-windows-x64.zip)"
+cmake --build build-windows --target kavora_installer
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-windows/CMakeCache.txt)
+echo "build-windows: build-windows/KavoraTattvas-$version-windows-x64.zip"
+echo "build-windows: build-windows/KavoraTattvas-$version-windows-x64-setup.exe"

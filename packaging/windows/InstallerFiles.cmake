@@ -1,0 +1,45 @@
+# cmake -DROOT=<folder> -DOUT=<file.nsh> -P InstallerFiles.cmake
+# Lists the Windows folder (cmake --install of the Windows build) for the installer, packaging/windows/
+# KavoraTattvas.nsi: KAVORA_INSTALL_FILES puts each file in its place, KAVORA_REMOVE_FILES removes exactly
+# those and then the folders they made, so that the uninstaller removes nothing else a user put there;
+# KAVORA_INSTALLED_KB is what the files weigh, for the list of installed programs.
+cmake_minimum_required(VERSION 3.25)
+
+# The program's folder first, then each folder below it.
+file(GLOB files LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")
+file(GLOB_RECURSE below LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*/*")
+list(SORT files)
+list(SORT below)
+list(APPEND files ${below})
+set(install "!macro KAVORA_INSTALL_FILES\n")
+set(remove "!macro KAVORA_REMOVE_FILES\n")
+set(folders)
+set(bytes 0)
+set(current_folder "-")
+foreach(file IN LISTS files)
+    get_filename_component(folder "${file}" DIRECTORY)
+    string(REPLACE "/" "\\" windows_file "${file}")
+    string(REPLACE "/" "\\" windows_folder "${folder}")
+    if(NOT folder STREQUAL current_folder)
+        set(current_folder "${folder}")
+        if(folder STREQUAL "")
+            string(APPEND install "    SetOutPath \"$INSTDIR\"\n")
+        else()
+            string(APPEND install "    SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+            list(APPEND folders "${windows_folder}")
+        endif()
+    endif()
+    string(APPEND install "    File \"${ROOT}/${file}\"\n")
+    string(APPEND remove "    Delete \"$INSTDIR\\${windows_file}\"\n")
+    file(SIZE "${ROOT}/${file}" size)
+    math(EXPR bytes "${bytes} + ${size}")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING) # the deepest first
+foreach(folder IN LISTS folders)
+    string(APPEND remove "    RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
+string(APPEND install "!macroend\n")
+string(APPEND remove "!macroend\n")
+math(EXPR kilobytes "(${bytes} + 1023) / 1024")
+file(WRITE "${OUT}" "${install}${remove}!define KAVORA_INSTALLED_KB ${kilobytes}\n")
