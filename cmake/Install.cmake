@@ -38,6 +38,27 @@ install(FILES ${desktop_build_dir}/${KAVORA_APP_ID}.desktop DESTINATION ${CMAKE_
 
 add_subdirectory(${CMAKE_SOURCE_DIR}/packaging/screenshots ${CMAKE_BINARY_DIR}/packaging/screenshots)
 
+# The metainfo names its developer the way the release's AppStream reads it: AppStream 1.0 (Debian 13)
+# wants <developer id><name> and calls <developer_name> deprecated; 0.16 (Debian 12) knows only
+# <developer_name> and would drop the newer tag as unknown. The package is built on the release it is
+# for, so the build machine's appstreamcli tells. Without it, the older tag, which 1.0 still reads.
+find_program(KAVORA_APPSTREAMCLI appstreamcli)
+set(appstream_version "0")
+if(KAVORA_APPSTREAMCLI)
+    execute_process(COMMAND ${KAVORA_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version_text
+                    ERROR_QUIET RESULT_VARIABLE appstream_version_result)
+    if(appstream_version_result EQUAL 0 AND appstream_version_text MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
+        set(appstream_version "${CMAKE_MATCH_1}")
+    endif()
+endif()
+if(appstream_version VERSION_GREATER_EQUAL 1.0)
+    set(KAVORA_METAINFO_DEVELOPER
+        "<developer id=\"${KAVORA_DEVELOPER_ID}\">\n    <name>${KAVORA_VENDOR_DOMAIN}</name>\n  </developer>")
+else()
+    set(KAVORA_METAINFO_DEVELOPER "<developer_name>${KAVORA_VENDOR_DOMAIN}</developer_name>")
+endif()
+message(STATUS "Metainfo developer tag for AppStream ${appstream_version}: ${KAVORA_METAINFO_DEVELOPER}")
+
 # The metainfo links to the vendor's pages and screenshots, so it takes the deployment's host.
 configure_file(${desktop_source_dir}/KavoraTattvas.metainfo.xml.in ${desktop_build_dir}/${KAVORA_APP_ID}.metainfo.xml
                @ONLY)

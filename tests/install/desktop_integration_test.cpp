@@ -285,8 +285,9 @@ private Q_SLOTS:
     }
 
     // Strict validation only objects to the vendor's plain-http addresses and an id in the reserved
-    // ".example" domain, which real deployments replace. AppStream before 1.0 (Debian 12) does not know
-    // the <developer> tag yet, which 1.0 asks for instead of <developer_name>, and names it as unknown.
+    // ".example" domain, which real deployments replace. The developer tag is chosen for the build
+    // machine's AppStream, so neither "unknown-tag developer" (0.16) nor "developer-name-tag-deprecated"
+    // (1.0) may show.
     void metainfo_strictValidationObjectsOnlyToAddresses()
     {
         const QString appstreamcli = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
@@ -301,8 +302,7 @@ private Q_SLOTS:
         int issues = 0;
         for (auto it = issue.globalMatch(validation.output); it.hasNext(); ++issues) {
             const QRegularExpressionMatch match = it.next();
-            QVERIFY2(allowed.contains(match.captured(1)) || match.captured(0).endsWith(u" unknown-tag developer"),
-                     qPrintable(validation.output));
+            QVERIFY2(allowed.contains(match.captured(1)), qPrintable(validation.output));
         }
         QVERIFY2(validation.exitCode == 0 || issues > 0, qPrintable(validation.output));
     }
