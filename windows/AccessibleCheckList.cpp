@@ -2,6 +2,7 @@
 #include "windows/Accessibility.h"
 #include "windows/CheckListBox.h"
 
+#include <QApplication>
 #include <QPointer>
 
 namespace kavora::accessibility {
@@ -29,10 +30,18 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
 
+    // The name is the row's text; the description its place ("2 of 4"), which tells how many rows the
+    // list has: screen readers count only list items when they announce a list.
     QString text(QAccessible::Text t) const override
     {
         const QListWidgetItem *it = isValid() ? list->item(row) : nullptr;
-        return it && t == QAccessible::Name ? it->text() : QString();
+        if (!it)
+            return {};
+        if (t == QAccessible::Name)
+            return it->text();
+        if (t == QAccessible::Description)
+            return QStringLiteral("%1 of %2").arg(row + 1).arg(list->count());
+        return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
 
@@ -84,6 +93,15 @@ private:
     int row;
 };
 
+void announceCurrentRow(CheckListBox *list)
+{
+    if (!list->hasFocus() || list->currentRow() < 0)
+        return;
+    QAccessibleEvent event(list, QAccessible::Focus);
+    event.setChild(list->currentRow());
+    send(event);
+}
+
 } // namespace
 
 AccessibleCheckList::AccessibleCheckList(CheckListBox *list) : QAccessibleWidget(list, QAccessible::List)
@@ -100,6 +118,14 @@ AccessibleCheckList::AccessibleCheckList(CheckListBox *list) : QAccessibleWidget
                          [this](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
                              if (roles.isEmpty() || roles.contains(Qt::CheckStateRole))
                                  sendMarkChanges(first.row(), last.row());
+                         }),
+        // Qt announces the list itself when it gets the focus; the row the keyboard now stands on is
+        // announced after it, so that its text and mark are heard as the focus reaches the list.
+        QObject::connect(qApp, &QApplication::focusChanged, list,
+                         [list](QWidget *, QWidget *now) {
+                             if (now == list)
+                                 QMetaObject::invokeMethod(
+                                     list, [list] { announceCurrentRow(list); }, Qt::QueuedConnection);
                          }),
     };
 }

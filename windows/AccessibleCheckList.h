@@ -12,7 +12,8 @@ namespace kavora::accessibility {
 // A check list as assistive technology meets it: a list whose children are its rows, each a check box
 // named by its text and checked while it is marked. Screen readers speak a check box's state when it
 // gets the focus and whenever it changes, which they never do for the checked state of a list item.
-// A change of mark is sent as a state change of its row.
+// A change of mark is sent as a state change of its row, and the focus reaching the list announces the
+// row it stands on.
 class AccessibleCheckList final : public QAccessibleWidget {
 public:
     explicit AccessibleCheckList(CheckListBox *list);

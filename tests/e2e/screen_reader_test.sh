@@ -82,6 +82,8 @@ screen_reader_cleanup() {
     set +e
     [ -z "${APP_PID:-}" ] || stop_app "$APP_PID"
     stop_orca
+    # KAVORA_ORCA_LOG=FILE keeps Orca's whole debug log, to read why it said what it said.
+    [ -z "${KAVORA_ORCA_LOG:-}" ] || cp "$LOG" "$KAVORA_ORCA_LOG"
     [ -z "$A11Y_BUS" ] || a11y=$(bus_pids "$A11Y_BUS")
     [ -z "$SESSION_BUS_PID" ] || session=$(bus_pids "$DBUS_SESSION_BUS_ADDRESS")
     for pid in $a11y $session; do
@@ -167,13 +169,13 @@ step Tab "Preview 3: empty image"
 step Tab "Preview 4: empty image"
 step Tab "Choose The Tattva editable combo box" "Akasha"
 step Down "Tejas"
-step Tab "Choose Sub Tattva" "Mark each sub-tattva whose symbol the session shows"
-step Down "Vayu in Tejas check box not checked"
+step Tab "Choose Sub Tattva" "list" "Akasha in Tejas check box not checked" "1 of 4"
+step Down "Vayu in Tejas check box not checked" "2 of 4"
 step space "checked"
 step space "not checked"
 step space "checked"
-step Up "Akasha in Tejas check box not checked"
-step Down "Vayu in Tejas check box checked"
+step Up "Akasha in Tejas check box not checked" "1 of 4"
+step Down "Vayu in Tejas check box checked" "2 of 4"
 step Tab "Set Time Duration combo box" "10 sec" "How long the session shows each symbol"
 step Down "20 sec"
 step Up "10 sec"

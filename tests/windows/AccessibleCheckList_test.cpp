@@ -62,6 +62,7 @@ private Q_SLOTS:
             QVERIFY(box);
             QCOMPARE(box->role(), QAccessible::CheckBox);
             QCOMPARE(box->text(QAccessible::Name), tejasRows[row]);
+            QCOMPARE(box->text(QAccessible::Description), QStringLiteral("%1 of 4").arg(row + 1));
             QVERIFY(box->state().checkable);
             QCOMPARE(bool(box->state().checked), row == 1);
             // Its place: the same object on every request, under the list, at its index and its rectangle.
@@ -90,6 +91,61 @@ private Q_SLOTS:
         f.elsewhere->setFocus();
         QCOMPARE(list->focusChild(), nullptr);
         QVERIFY(!list->child(2)->state().focused);
+    }
+
+    // However the focus reaches the list, the row it stands on is announced after the list, with its
+    // mark; a list without rows announces none.
+    void reachingTheList_announcesTheCurrentRow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("current");   // -1: no rows, -2: rows just filled, no current one
+        QTest::addColumn<int>("announced"); // -1: none
+        QTest::newRow("Tab, to a list just filled") << QStringLiteral("Tab") << -2 << 0;
+        QTest::newRow("Tab, back to a marked row") << QStringLiteral("Tab") << 1 << 1;
+        QTest::newRow("Shift+Tab") << QStringLiteral("Backtab") << 2 << 2;
+        QTest::newRow("the program") << QStringLiteral("program") << 3 << 3;
+        QTest::newRow("no rows") << QStringLiteral("Tab") << -1 << -1;
+    }
+    void reachingTheList_announcesTheCurrentRow()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, current);
+        QFETCH(int, announced);
+        Fixture f;
+        f.window.setFocusPolicy(Qt::NoFocus);
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        if (current == -1)
+            f.list->setRows({});
+        else if (current == -2)
+            f.list->setRows(tejasRows);
+        else
+            f.list->setCurrentItem(f.list->item(current), QItemSelectionModel::NoUpdate);
+        f.elsewhere->setFocus();
+        QCoreApplication::processEvents(); // what the window's opening announced is out of the way
+        f.iface()->child(0);               // a screen reader has met the rows
+
+        AccessibleEventSpy spy;
+        if (how == u"program")
+            f.list->setFocus();
+        else
+            QTest::keyClick(f.elsewhere, how == u"Tab" ? Qt::Key_Tab : Qt::Key_Backtab);
+        QTRY_VERIFY(f.list->hasFocus());
+        QCoreApplication::processEvents(); // the announcement follows Qt's own of the list
+
+        const QList<test::AccessibleEventRecord> sent = spy.events(QAccessible::Focus, f.list);
+        if (announced < 0) {
+            QVERIFY(sent.isEmpty());
+            return;
+        }
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].child, announced);
+        QCOMPARE(sent[0].name, tejasRows[announced]);
+        QCOMPARE(sent[0].checked, f.list->isMarked(announced));
+
+        // The focus moving on announces nothing more of the list.
+        f.elsewhere->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.events(QAccessible::Focus, f.list).size(), 1);
     }
 
     void markChanges_areSentAsStateChanges_data()
