@@ -88,7 +88,8 @@ cmake -S . -B build-windows -G Ninja \
     -DCMAKE_PREFIX_PATH="$qt_prefix" \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCMAKE_BUILD_TYPE=Release
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/e2e/wine/ctest-emulator.sh" \
+    -DCMAKE_BUILD_TYPE=Release -DKAVORA_WERROR=ON
 if ((${#targets[@]})); then
     cmake --build build-windows -j "$jobs" --target "${targets[@]}"
     exit 0

@@ -14,6 +14,9 @@ SetCompressor /SOLID lzma
 !define UNINSTALLER "Uninstall.exe"
 !define SHORTCUT "$SMPROGRAMS\${APP_NAME}.lnk"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\KavoraTattvas"
+; Where the program keeps its setting for each user, under the branch its kind of program shares.
+!define SETTINGS_ROOT "Software\VB and VBA Program Settings"
+!define SETTINGS_KEY "${SETTINGS_ROOT}\KavoraFreeTattvas"
 
 !define MULTIUSER_EXECUTIONLEVEL Highest
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
@@ -28,6 +31,7 @@ SetCompressor /SOLID lzma
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
 !include MultiUser.nsh
 !include MUI2.nsh
+!include LogicLib.nsh
 !include "${FILES}"
 
 Name "${APP_NAME} ${VERSION}"
@@ -81,12 +85,18 @@ Section "Install"
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd
 
-; The user's own setting (the reminder date in the registry) stays, as it stays when a Linux package is
-; removed: it belongs to the user, not to the installation.
+; Nothing is left behind: the program's files, its entries, the setting it keeps for the user who
+; uninstalls (the reminder date) and the folders the installation made, once they are empty.
 Section "Uninstall"
     Delete "${SHORTCUT}"
     !insertmacro KAVORA_REMOVE_FILES
     Delete "$INSTDIR\${UNINSTALLER}"
     RMDir "$INSTDIR" ; only once empty: nothing of the user's goes with it
+    ; The per-user programs folder, where this installation was its first program.
+    ${If} $MultiUser.InstallMode == "CurrentUser"
+        RMDir "$LOCALAPPDATA\Programs"
+    ${EndIf}
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+    DeleteRegKey HKCU "${SETTINGS_KEY}"
+    DeleteRegKey /ifempty HKCU "${SETTINGS_ROOT}"
 SectionEnd

@@ -52,6 +52,8 @@ private Q_SLOTS:
     // The program's own reader: fontconfig's FcInit as a process that links Qt's GUI library has it.
     void theRealReader_isFontconfigsInit()
     {
+        if (QSysInfo::kernelType() == QLatin1String("winnt"))
+            QSKIP("fontconfig is a Linux library: on Windows there is no reader and the warm-up starts nothing");
         // Something of Qt's GUI library, so that this process links it as the program does.
         QVERIFY(QColor(Qt::red).isValid());
         const FontConfigWarmUp::Init init = FontConfigWarmUp::loadedFcInit();

@@ -247,6 +247,11 @@ inline void checkControl(QWidget *window, const ExpectedControl &c, const Layout
     if (auto *label = qobject_cast<Label *>(w)) {
         if (c.wraps) {
             QCOMPARE(label->wordWrap(), *c.wraps);
+            // The lines are laid out for the design's face or for DejaVu Sans, its stand-in on Linux. Wine
+            // has none of Windows' fonts and answers for Verdana with a face of other widths; its test
+            // runner says so.
+            if (*c.wraps && qEnvironmentVariableIsSet("KAVORA_WITHOUT_WINDOWS_FONTS"))
+                QSKIP("Windows' fonts are not installed (Wine): the fit is not judged");
             if (*c.wraps)
                 QVERIFY2(textFits(label), "every line fits");
         }

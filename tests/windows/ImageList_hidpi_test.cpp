@@ -1,12 +1,12 @@
 #include "resources/symbols/Symbols.h"
 #include "windows/ImageList.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QTest>
 
 using namespace kavora;
 
-// Runs with QT_SCALE_FACTOR=2: two device pixels per point.
+// Runs with two device pixels per point (QT_SCALE_FACTOR=2, set by main below).
 class ImageListHiDpiTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -40,5 +40,13 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(ImageListHiDpiTest)
+int main(int argc, char *argv[])
+{
+    // Set here rather than in the test's environment: Wine hands no QT_ variable on to a Windows program.
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    ImageListHiDpiTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "ImageList_hidpi_test.moc"

@@ -28,6 +28,19 @@ using kavora::test::TestApp;
 
 namespace {
 
+// The style of Windows itself (Qt's default there) draws buttons, menus, fields and scroll bars with
+// the system's light theme whatever the palette says.
+bool windowsOwnStyle()
+{
+    return QApplication::style()->name() == QLatin1String("windowsvista");
+}
+
+// Where that style meets a dark palette the test has no case: Qt 6.4 gives a Windows program a dark
+// palette only on request (-platform windows:darkmode=2).
+#define SKIP_DARK_UNDER_WINDOWS_STYLE(dark)                                                                            \
+    if ((dark) && windowsOwnStyle())                                                                                   \
+    QSKIP("Windows' own style draws its parts light whatever the palette")
+
 // A place where something must stand out from its ground: a text (4.5 : 1, or 3 : 1 when large) or a
 // drawn symbol such as a scroll bar arrow (3 : 1).
 struct Sample {
@@ -138,6 +151,10 @@ QList<Sample> samplesOf(QWidget *window)
                 add(list->viewport(), QStringLiteral(" row ") + QString::number(row), text & list->viewport()->rect(),
                     needed);
             }
+            // Windows' own style draws the arrows in the system's colours, greyed where they cannot
+            // scroll, as in every program there.
+            if (windowsOwnStyle())
+                continue;
             QScrollBar *bar = list->verticalScrollBar();
             QStyleOptionSlider option;
             option.initFrom(bar);
@@ -217,6 +234,7 @@ private Q_SLOTS:
     {
         QFETCH(FormId, window);
         QFETCH(bool, dark);
+        SKIP_DARK_UNDER_WINDOWS_STYLE(dark);
         test::DesktopPalette desktop(dark);
         TestApp app;
         Form *form = &app.reach(window);
@@ -245,6 +263,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         QFETCH(QString, combo);
+        SKIP_DARK_UNDER_WINDOWS_STYLE(dark);
         test::DesktopPalette desktop(dark);
         TestApp app;
         Form &main = app.reach(FormId::Main);

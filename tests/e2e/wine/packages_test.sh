@@ -73,6 +73,8 @@ alive "$first" || fail "the first copy ended"
 echo "ok   a second copy: \"Application is already running\", then it ends"
 
 # A marked row and "Proceed": the card. Esc: the exit window. "E&xit": the end.
+# Wine takes a click on an inactive window as its activation alone: the window is activated first.
+activate "$main" || fail "could not activate the selection window"
 click_client "$main" 200 111 434 # the first sub-tattva row
 click_client "$main" 256 375 434 # Proceed
 card=$(wait_window_sized "$TITLE" 634 - 20) || fail "Proceed showed no card (634 wide)"
@@ -89,6 +91,7 @@ echo "ok   Proceed shows the card, Esc the exit window, E&xit ends the program"
 # --- the installer ---------------------------------------------------------------------------------
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\KavoraTattvas'
+programs_before=$(find "$WINEPREFIX/drive_c/users" -maxdepth 4 -path "*/AppData/Local/Programs" | head -n1)
 "$WINE" "$setup" /S || fail "the installer failed ($?)"
 "$WINESERVER" -w
 installed=$(find "$WINEPREFIX/drive_c/users" -path "*/Programs/Kavora Tattvas/KavoraFreeTattvas.exe" | head -n1)
@@ -109,8 +112,16 @@ echo "ok   the installed program starts"
 # The uninstaller runs from a copy of itself in the temporary folder, so that it can remove itself:
 # its end is seen in what it leaves.
 "$WINE" "$folder/Uninstall.exe" /CurrentUser /S || fail "the uninstaller failed ($?)"
-uninstalled() { [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && ! "$WINE" reg query "$uninstall_key" >/dev/null 2>&1; }
+# The programs folder goes with it where the installation made it.
+programs=$(dirname "$folder")
+[ -n "$programs_before" ] || programs_before=none
+uninstalled() {
+    [ ! -e "$folder" ] && [ ! -e "$shortcut" ] && { [ "$programs_before" != none ] || [ ! -e "$programs" ]; } &&
+        ! "$WINE" reg query "$uninstall_key" >/dev/null 2>&1 && ! "$WINE" reg query "$key" >/dev/null 2>&1
+}
 wait_for 60 uninstalled ||
-    fail "after uninstalling: $( (find "$folder" "$shortcut" 2>/dev/null || true) | tr '\n' ' ')" \
-        "$("$WINE" reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | head -n3)"
-echo "ok   the uninstaller removes the program, its Start-menu entry and its entry in the installed programs"
+    fail "after uninstalling: $( (find "$folder" "$shortcut" "$programs" -maxdepth 0 2>/dev/null || true) | tr '\n' ' ')" \
+        "$("$WINE" reg query "$uninstall_key" 2>/dev/null | tr -d '\r' | head -n3)" \
+        "$("$WINE" reg query "$key" 2>/dev/null | tr -d '\r' | head -n3)"
+echo "ok   the uninstaller leaves nothing: the program, its Start-menu entry, its entry in the installed" \
+    "programs, the reminder date and the programs folder it made are gone"
