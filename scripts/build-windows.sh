@@ -34,12 +34,13 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-# wine64, nsis and Xvfb are for running the result and packing it.
+# nsis packs the result; wine64 runs it, and the rest of the last line are the tools the tests under Wine
+# (scripts/test-windows.sh) drive it with.
 packages=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
     cmake ninja-build dpkg-dev perl xz-utils util-linux
     qt6-base-dev qt6-base-dev-tools libgl-dev libgif-dev
-    wine wine64 nsis xvfb xauth
+    nsis wine wine64 xvfb xauth openbox wmctrl xdotool x11-utils imagemagick unzip
 )
 missing=()
 for p in "${packages[@]}"; do

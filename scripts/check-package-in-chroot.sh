@@ -11,11 +11,14 @@
 #      build and its tests, then the end-to-end tools and the whole suite, with the tools of every other
 #      check installed first, so that no test is skipped; then ./test.sh, and lintian on the package of
 #      step 1.
+# With --windows it checks the Windows packages instead: a fresh chroot runs the sh block of "On Windows"
+# (scripts/build-windows.sh, which builds Qt for Windows into the chroot's own cache, then
+# scripts/test-windows.sh), timing each command, and the packages are copied out.
 # The package, the screenshot and a log end up in the output folder (default build-chroot/<suite>/).
 #
 # Usage (as root, on Debian; installs mmdebstrap where it is missing. Steps 1 and 2 take about a quarter
 # of an hour on two cores; with step 3, half an hour to three quarters in all):
-#   scripts/check-package-in-chroot.sh [--suite bookworm|trixie] [--tests] [--readme FILE] [--out DIR] [--keep]
+#   scripts/check-package-in-chroot.sh [--suite bookworm|trixie] [--tests | --windows] [--readme FILE] [--out DIR] [--keep]
 # Environment: KAVORA_MIRROR (default http://deb.debian.org), TMPDIR (where the chroots are made).
 set -euo pipefail
 
@@ -26,11 +29,13 @@ keep=false
 tests=false
 suite=bookworm
 mirror=${KAVORA_MIRROR:-http://deb.debian.org}
-usage="usage: $0 [--suite bookworm|trixie] [--tests] [--readme FILE] [--out DIR] [--keep]"
+windows=false
+usage="usage: $0 [--suite bookworm|trixie] [--tests | --windows] [--readme FILE] [--out DIR] [--keep]"
 
 while (($#)); do
     case $1 in
     --tests) tests=true; shift; continue ;;
+    --windows) windows=true; shift; continue ;;
     --keep) keep=true; shift; continue ;;
     --suite | --readme | --out) [ $# -ge 2 ] || { echo "$usage" >&2; exit 2; } ;;
     *) echo "$usage" >&2; exit 2 ;;
@@ -86,6 +91,9 @@ require_block() {
     printf '%s\n' "$block"
 }
 
+if $windows; then
+    windows_block=$(require_block "## On Windows" 1)
+fi
 package_block=$(require_block "## Building the Debian package" 1)
 source_install_block=$(require_block "### From the source tree" 1)
 source_uninstall_block=$(require_block "### From the source tree" 2)
@@ -175,6 +183,20 @@ copy_tree() {
     }
     set -o errtrace
     trap report_failure ERR
+    if $windows; then
+        step "Fresh $release ($suite) for the Windows packages: $build_root"
+        bootstrap "$build_root"
+        copy_tree "$build_root/root/kavora"
+        step "README, On Windows: each command timed"
+        printf '%s\n' "$windows_block"
+        # Each line of the block is one command, timed on its own.
+        timed=$(while IFS= read -r line; do printf 'time %s\n' "$line"; done <<<"$windows_block")
+        run_in "$build_root" "cd /root/kavora
+$(as_pasted "$timed")"
+        cp "$build_root"/root/kavora/build-windows/KavoraTattvas-*-windows-x64{.zip,-setup.exe} "$out/"
+        step "PASS on $release: the Windows packages built from a fresh system and tested under Wine"
+        exit 0
+    fi
     step "Fresh $release ($suite) for building: $build_root"
     bootstrap "$build_root"
 
