@@ -14,9 +14,8 @@ build=$(cd "${1:-$here/../../../build-windows}" && pwd)
 export KAVORA_BIN=${KAVORA_BIN:-wine-wrapper} KAVORA_E2E_LIB=${KAVORA_E2E_LIB:-$here/../lib.sh}
 source "$KAVORA_E2E_LIB"
 
-WINE=${KAVORA_WINE:-/usr/lib/wine/wine64}
-WINESERVER=$(dirname "$WINE")/wineserver
-[ -x "$WINE" ] || fail "no $WINE; install with: apt-get install wine wine64"
+source "$here/wine.sh"
+find_wine || fail "no Wine to run the Windows build with"
 zip=$(ls "$build"/KavoraTattvas-*-windows-x64.zip 2>/dev/null | head -n1)
 setup=$(ls "$build"/KavoraTattvas-*-windows-x64-setup.exe 2>/dev/null | head -n1)
 [ -n "$zip" ] && [ -n "$setup" ] || fail "no packages in $build: run scripts/build-windows.sh"

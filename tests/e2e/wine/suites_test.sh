@@ -11,9 +11,8 @@ shift || true
 export KAVORA_BIN=${KAVORA_BIN:-unused} KAVORA_E2E_LIB=${KAVORA_E2E_LIB:-$here/../lib.sh}
 source "$KAVORA_E2E_LIB"
 
-WINE=${KAVORA_WINE:-/usr/lib/wine/wine64}
-WINESERVER=$(dirname "$WINE")/wineserver
-[ -x "$WINE" ] || fail "no $WINE; install with: apt-get install wine wine64"
+source "$here/wine.sh"
+find_wine || fail "no Wine to run the Windows build with"
 cache=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
 [ -d "$cache/bin" ] || fail "no Windows build in $build: run scripts/build-windows.sh"
 
