@@ -41,15 +41,20 @@ add_subdirectory(${CMAKE_SOURCE_DIR}/packaging/screenshots ${CMAKE_BINARY_DIR}/p
 # The metainfo names its developer the way the release's AppStream reads it: AppStream 1.0 (Debian 13)
 # wants <developer id><name> and calls <developer_name> deprecated; 0.16 (Debian 12) knows only
 # <developer_name> and would drop the newer tag as unknown. The package is built on the release it is
-# for, so the build machine's appstreamcli tells. Without it, the older tag, which 1.0 still reads.
+# for, so the build machine's appstreamcli tells (the README's build blocks install it); without it, the
+# version apt would install. Where neither tells, the older tag, which 1.0 still reads.
 find_program(KAVORA_APPSTREAMCLI appstreamcli)
+find_program(KAVORA_APT_CACHE apt-cache)
 set(appstream_version "0")
+set(appstream_version_text "")
 if(KAVORA_APPSTREAMCLI)
-    execute_process(COMMAND ${KAVORA_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version_text
-                    ERROR_QUIET RESULT_VARIABLE appstream_version_result)
-    if(appstream_version_result EQUAL 0 AND appstream_version_text MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
-        set(appstream_version "${CMAKE_MATCH_1}")
-    endif()
+    execute_process(COMMAND ${KAVORA_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version_text ERROR_QUIET)
+elseif(KAVORA_APT_CACHE)
+    execute_process(COMMAND ${KAVORA_APT_CACHE} policy appstream OUTPUT_VARIABLE appstream_policy ERROR_QUIET)
+    string(REGEX MATCH "Candidate: [^\n]*" appstream_version_text "${appstream_policy}")
+endif()
+if(appstream_version_text MATCHES "([0-9]+\\.[0-9]+(\\.[0-9]+)?)")
+    set(appstream_version "${CMAKE_MATCH_1}")
 endif()
 if(appstream_version VERSION_GREATER_EQUAL 1.0)
     set(KAVORA_METAINFO_DEVELOPER
