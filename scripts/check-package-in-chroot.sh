@@ -307,9 +307,10 @@ $(as_pasted "$build_block")"
 
         step "README, Building by hand: the whole suite, with the tools of every check installed"
         # The README names these as the tools without which some checks are skipped.
-        printf 'apt-get install desktop-file-utils appstream man-db lintian dpkg-dev file\n%s\n' "$suite_block"
+        tools='desktop-file-utils appstream man-db lintian dpkg-dev file orca dbus at-spi2-core'
+        printf 'apt-get install --no-install-recommends %s\n%s\n' "$tools" "$suite_block"
         run_in "$tests_root" "cd /srv/kavora
-apt-get install desktop-file-utils appstream man-db lintian dpkg-dev file >/dev/null
+apt-get install --no-install-recommends $tools >/dev/null
 $(as_pasted "$suite_block")
 $skip_check"
 
