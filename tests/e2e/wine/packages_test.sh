@@ -26,7 +26,7 @@ BOX="Kavora Tattvas"
 export WINEPREFIX=$E2E_WORK/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 unset WINEPATH QT_PLUGIN_PATH
 # Wine's server outlives the programs for a while: it goes before the work folder does.
-trap 'status=$?; "$WINESERVER" -k 2>/dev/null || true; (exit $status); e2e_cleanup' EXIT
+trap 'status=$?; set +e; "$WINESERVER" -k 2>/dev/null; (exit $status); e2e_cleanup' EXIT
 "$WINE" wineboot -i >"$E2E_WORK/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n3 "$E2E_WORK/wineboot.log")"
 "$WINESERVER" -w
 

@@ -17,7 +17,7 @@ cache=$(sed -n 's/^CMAKE_PREFIX_PATH:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/
 [ -d "$cache/bin" ] || fail "no Windows build in $build: run scripts/build-windows.sh"
 
 export WINEPREFIX=$E2E_WORK/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-trap 'status=$?; "$WINESERVER" -k 2>/dev/null || true; (exit $status); e2e_cleanup' EXIT
+trap 'status=$?; set +e; "$WINESERVER" -k 2>/dev/null; (exit $status); e2e_cleanup' EXIT
 "$WINE" wineboot -i >"$E2E_WORK/wineboot.log" 2>&1 || fail "wineboot failed: $(tail -n3 "$E2E_WORK/wineboot.log")"
 "$WINESERVER" -w
 
