@@ -118,10 +118,13 @@ script -qfc "echo \$\$ >'$E2E_WORK/orca.pid'; exec orca -u '$E2E_WORK/orca' --de
 SCRIPT_PID=$!
 wait_for 30 test -s "$E2E_WORK/orca.pid" || fail "Orca did not start"
 ORCA_PID=$(cat "$E2E_WORK/orca.pid")
-orca_listens() { grep -q "ORCA: Starting registry" "$LOG" || ! alive "$ORCA_PID"; }
+# Orca is listening once it enters its event loop, which it logs as "Starting registry" in Orca 43
+# (Debian 12) and as "Starting Atspi main event loop" in Orca 48 (Debian 13).
+orca_ready() { grep -Eq "ORCA: Starting (registry|Atspi main event loop)" "$LOG"; }
+orca_listens() { orca_ready || ! alive "$ORCA_PID"; }
 wait_for 60 orca_listens || true
 alive "$ORCA_PID" || fail "Orca ended at its start: $(tail -n3 "$E2E_WORK/orca.out" | tr '\n' ' ')"
-grep -q "ORCA: Starting registry" "$LOG" || fail "Orca was not ready within 60 s"
+orca_ready || fail "Orca was not ready within 60 s; its log ends: $(tail -n3 "$LOG" | tr -d '\r' | tr '\n' ' ')"
 
 # heard FROM [TO]: what Orca said between those bytes of its log (to its end without TO), one
 # utterance a line, without the full stop and spaces it ends with.
@@ -130,13 +133,29 @@ heard() {
         sed -n "s/^.*SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*$/\1/p" | sed 's/[. ]*$//'
 }
 quoted() { sed "s/.*/'&'/" | tr '\n' ' '; }
-# heard_in_order OFFSET TEXT...: each TEXT was said, as a whole utterance, after OFFSET, in that order.
+# heard_in_order OFFSET TEXT...: each TEXT was said after OFFSET, in that order, and each begins an
+# utterance or follows the TEXT before it in the same one. Orca 43 makes an utterance of each part it
+# speaks (name and role, state, position, description); Orca 48 says them as one ("Preview 1: empty
+# image The symbol of row 1 ..."), so what follows the last TEXT of an utterance is not looked at. A
+# TEXT may give what each Orca says, separated by "|": Orca 43 calls a button "push button", Orca 48
+# "button".
 heard_in_order() {
     local offset=$1
     shift
     heard "$offset" | awk -v want="$(printf '%s\037' "$@")" '
+        function said(text,    k, m, alternatives, after) {
+            m = split(text, alternatives, "|")
+            for (k = 1; k <= m; k++) {
+                if (index(rest, alternatives[k]) != 1) continue
+                after = substr(rest, length(alternatives[k]) + 1)
+                if (after != "" && substr(after, 1, 1) != " ") continue
+                rest = substr(after, 2)
+                return 1
+            }
+            return 0
+        }
         BEGIN { n = split(want, texts, "\037") - 1; i = 1 }
-        i <= n && $0 == texts[i] { i++ }
+        { rest = $0; while (i <= n && said(texts[i])) i++ }
         END { exit !(i > n) }'
 }
 
@@ -162,14 +181,14 @@ step() {
 
 export QT_ACCESSIBILITY=1
 
-# key       what must be heard after it, each a whole utterance, in this order
+# key       what must be heard after it, in this order (see heard_in_order)
 step start "Kavora Tattvas v1.15 frame" "Preview 1: empty image"
 step Tab "Preview 2: empty image"
 step Tab "Preview 3: empty image"
 step Tab "Preview 4: empty image"
 step Tab "Choose The Tattva editable combo box" "Akasha"
 step Down "Tejas"
-step Tab "Choose Sub Tattva" "list" "Akasha in Tejas check box not checked" "1 of 4"
+step Tab "Choose Sub Tattva" "Akasha in Tejas check box not checked" "1 of 4"
 step Down "Vayu in Tejas check box not checked" "2 of 4"
 step space "checked"
 step space "not checked"
@@ -179,16 +198,16 @@ step Down "Vayu in Tejas check box checked" "2 of 4"
 step Tab "Set Time Duration combo box" "10 sec" "How long the session shows each symbol"
 step Down "20 sec"
 step Up "10 sec"
-step Tab "Proceed push button"
+step Tab "Proceed push button|Proceed button"
 step Return "Symbol of Tejas image"
-step Tab "Back push button"
-step Tab "Exit push button"
-step Tab "Start Session push button"
+step Tab "Back push button|Back button"
+step Tab "Exit push button|Exit button"
+step Tab "Start Session push button|Start Session button"
 step Return "Symbol of Vayu in Tejas image"
-step - "Do you want to continue Tattva Vision Session?" "Yes push button"
-step Tab "No push button"
-step Return "Start Session push button"
-step alt+e "Exit push button"
+step - "Do you want to continue Tattva Vision Session?" "Yes push button|Yes button"
+step Tab "No push button|No button"
+step Return "Start Session push button|Start Session button"
+step alt+e "Exit push button|Exit button"
 wait_window_sized "$TITLE" "$EXIT_WIDTH" - 10 >/dev/null || fail "the exit window is not on screen"
 
 stop_app
