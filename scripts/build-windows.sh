@@ -34,10 +34,11 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
-# nsis packs the result; wine64 runs it, and the rest of the last line are the tools the tests under Wine
+# g++ builds the build-time tools that run on this machine (the symbol pictures, the icon); nsis packs
+# the result; wine64 runs it, and the rest of the last line are the tools the tests under Wine
 # (scripts/test-windows.sh) drive it with.
 packages=(
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools g++
     cmake ninja-build dpkg-dev perl xz-utils util-linux
     qt6-base-dev qt6-base-dev-tools libgl-dev libgif-dev
     nsis wine wine64 xvfb xauth openbox wmctrl xdotool x11-utils imagemagick unzip
