@@ -1,6 +1,6 @@
 #include "catalogue/Catalogue.h"
 
-#include "resources/symbols/SymbolNames.h"
+#include "catalogue/SymbolNames.h"
 
 namespace kavora::catalogue {
 

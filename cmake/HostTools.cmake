@@ -7,8 +7,8 @@ include(ExternalProject)
 set(kavora_host_tools_dir ${CMAKE_BINARY_DIR}/host-tools)
 # Each tool, and the folder whose build makes it.
 set(kavora_host_tool_paths
-    resources/symbols/kavora_symbol_tool
-    resources/pictures/kavora_icon_tool
+    resources/symbols/tool/kavora_symbol_tool
+    resources/pictures/tool/kavora_icon_tool
 )
 set(kavora_host_tool_names ${kavora_host_tool_paths})
 list(TRANSFORM kavora_host_tool_names REPLACE "^.*/" "")

@@ -1,7 +1,7 @@
 #include "windows/ImageList.h"
 
 #include "catalogue/Catalogue.h"
-#include "resources/symbols/SymbolNames.h"
+#include "catalogue/SymbolNames.h"
 #include "resources/symbols/Symbols.h"
 
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "resources/symbols/Symbols.h"
 
-#include "resources/symbols/SymbolNames.h"
+#include "catalogue/SymbolNames.h"
 
 #include <QFile>
 

@@ -1,5 +1,5 @@
 #include "DeploymentConfig.h"
-#include "resources/pictures/IconArt.h"
+#include "resources/pictures/art/IconArt.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
 #include "SymbolArt.h"
 
-#include "resources/symbols/SymbolNames.h"
+#include "catalogue/SymbolNames.h"
 
 #include <algorithm>
 #include <cmath>

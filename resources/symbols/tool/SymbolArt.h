@@ -5,7 +5,7 @@
 // that fully covered pixels take the fill colour and the pixels the outline crosses take
 // intermediate edge tones.
 
-#include "resources/symbols/SymbolNames.h"
+#include "catalogue/SymbolNames.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The pictures the program carries: the window icon as every window shows it.
-#include "resources/pictures/IconArt.h"
 #include "resources/pictures/IconSizes.h"
 #include "resources/pictures/Pictures.h"
+#include "resources/pictures/art/IconArt.h"
 
 #include <QIcon>
 #include <QSet>

@@ -2,7 +2,7 @@
 // Usage: kavora_picture_sheet [FILE]   (default: picture-sheet.png)
 
 #include "resources/pictures/HandPointers.h"
-#include "resources/pictures/IconArt.h"
+#include "resources/pictures/art/IconArt.h"
 
 #include <QImage>
 #include <QPainter>

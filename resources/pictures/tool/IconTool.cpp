@@ -8,7 +8,7 @@
 //   kavora_icon_tool ico FILE                    FILE, a Windows icon file with every size on a
 //                                                transparent ground, for the program file's icon
 
-#include "resources/pictures/IconArt.h"
+#include "resources/pictures/art/IconArt.h"
 
 #include <QBuffer>
 #include <QDir>

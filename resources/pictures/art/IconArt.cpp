@@ -1,4 +1,4 @@
-#include "resources/pictures/IconArt.h"
+#include "resources/pictures/art/IconArt.h"
 
 #include <QPainter>
 #include <QRadialGradient>

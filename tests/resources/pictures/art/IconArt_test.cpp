@@ -1,5 +1,5 @@
 // The window icon as drawn at build time, at every size it is drawn.
-#include "resources/pictures/IconArt.h"
+#include "resources/pictures/art/IconArt.h"
 
 #include <QTest>
 
