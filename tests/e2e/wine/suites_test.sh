@@ -29,5 +29,9 @@ export WINEPATH="$cache/bin;$gcc_dll;/usr/x86_64-w64-mingw32/lib"
 # Wine has none of Windows' fonts: the layout tests that judge how text fits the design's faces say so
 # and skip.
 export KAVORA_WITHOUT_WINDOWS_FONTS=1
-ctest --test-dir "$build" --output-on-failure --timeout 600 "$@" || fail "a suite failed under Wine"
+# Wine now and then fails to end a test program whose report is complete (seen once in about twenty
+# runs: every case passed and the report was written, then the process stayed until its time-out): a
+# suite that times out runs once more. A suite that fails, or hangs twice, still fails.
+ctest --test-dir "$build" --output-on-failure --timeout 600 --repeat after-timeout:2 "$@" ||
+    fail "a suite failed under Wine"
 echo "ok   the Windows build's suites pass under Wine"
